@@ -1,0 +1,4 @@
+#pragma once
+// The catalogue's builders, run once in this order when the library starts.
+
+void BuildFileTagTable();

@@ -1,0 +1,89 @@
+#include "HResult.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+struct ErrnoMapping
+{
+    int errnoValue;
+    uint32_t win32Error;
+    const char* message;
+};
+
+// errno → Win32 error, with the text a user sees for it.
+constexpr std::array<ErrnoMapping, 24> kErrnoTable{{
+    {ENOENT, ERROR_FILE_NOT_FOUND, "The system cannot find the file specified."},
+    {ENOTDIR, ERROR_PATH_NOT_FOUND, "The system cannot find the path specified."},
+    {EMFILE, ERROR_TOO_MANY_OPEN_FILES, "The system cannot open the file."},
+    {ENFILE, ERROR_TOO_MANY_OPEN_FILES, "The system cannot open the file."},
+    {EACCES, ERROR_ACCESS_DENIED, "Access is denied."},
+    {EPERM, ERROR_ACCESS_DENIED, "Access is denied."},
+    {EBADF, ERROR_INVALID_HANDLE, "The handle is invalid."},
+    {ENOMEM, ERROR_NOT_ENOUGH_MEMORY, "Not enough memory resources are available to process this command."},
+    {EXDEV, ERROR_NOT_SAME_DEVICE, "The system cannot move the file to a different disk drive."},
+    {EROFS, ERROR_WRITE_PROTECT, "The media is write protected."},
+    {EBUSY, ERROR_SHARING_VIOLATION, "The process cannot access the file because it is being used by another process."},
+    {ETXTBSY, ERROR_SHARING_VIOLATION, "The process cannot access the file because it is being used by another process."},
+    {EEXIST, ERROR_FILE_EXISTS, "The file exists."},
+    {EINVAL, ERROR_INVALID_PARAMETER, "The parameter is incorrect."},
+    {EPIPE, ERROR_BROKEN_PIPE, "The pipe has been ended."},
+    {ENOSPC, ERROR_DISK_FULL, "There is not enough space on the disk."},
+    {EDQUOT, ERROR_DISK_FULL, "There is not enough space on the disk."},
+    {ENOTEMPTY, ERROR_DIR_NOT_EMPTY, "The directory is not empty."},
+    {ENAMETOOLONG, ERROR_FILENAME_EXCED_RANGE, "The filename or extension is too long."},
+    {EFBIG, ERROR_FILE_TOO_LARGE, "The file size exceeds the limit allowed and cannot be saved."},
+    {EISDIR, ERROR_DIRECTORY, "The directory name is invalid."},
+    {EIO, ERROR_IO_DEVICE, "The request could not be performed because of an I/O device error."},
+    {ELOOP, ERROR_CANT_RESOLVE_FILENAME, "The name of the file cannot be resolved by the system."},
+    {EOPNOTSUPP, ERROR_NOT_SUPPORTED, "The request is not supported."},
+}};
+
+struct Win32Message
+{
+    uint32_t win32Error;
+    const char* message;
+};
+
+constexpr std::array<Win32Message, 5> kExtraMessages{{
+    {ERROR_WRITE_FAULT, "The system cannot write to the specified device."},
+    {ERROR_READ_FAULT, "The system cannot read from the specified device."},
+    {ERROR_GEN_FAILURE, "A device attached to the system is not functioning."},
+    {ERROR_HANDLE_EOF, "Reached the end of the file."},
+    {ERROR_BUSY, "The requested resource is in use."},
+}};
+
+} // namespace
+
+uint32_t Win32ErrorFromErrno(int err)
+{
+    if (err == 0)
+        return 0;
+    for (const auto& row : kErrnoTable)
+        if (row.errnoValue == err)
+            return row.win32Error;
+    return ERROR_GEN_FAILURE;
+}
+
+HRESULT HResultFromErrno(int err)
+{
+    return HRESULT_FROM_WIN32(Win32ErrorFromErrno(err));
+}
+
+std::string SystemMessageOf(HRESULT hr)
+{
+    const auto bits = static_cast<uint32_t>(hr);
+    if ((bits & 0xFFFF0000u) != 0x80070000u)
+        return {};
+    const uint32_t error = bits & 0xFFFFu;
+    for (const auto& row : kErrnoTable)
+        if (row.win32Error == error)
+            return row.message;
+    for (const auto& row : kExtraMessages)
+        if (row.win32Error == error)
+            return row.message;
+    return {};
+}

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Configures (once) and builds one build folder: build.sh <folder> [cmake options...]
+set -euo pipefail
+dir=$1
+shift
+jobs=$(nproc 2>/dev/null || echo 4)
+if [ ! -f "$dir/build.ninja" ]; then
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+fi
+cmake --build "$dir" -j "$jobs"

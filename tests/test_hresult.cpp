@@ -1,0 +1,42 @@
+#include "HResult.h"
+
+#include <cerrno>
+#include <gtest/gtest.h>
+
+TEST(HResult, ErrnoMapsIntoTheWin32Facility)
+{
+    struct Case
+    {
+        int err;
+        uint32_t expected;
+    };
+    constexpr Case kCases[] = {
+        {0, 0},
+        {ENOENT, 0x80070002u},
+        {EACCES, 0x80070005u},
+        {ENOSPC, 0x80070070u},
+        {EISDIR, 0x8007010Bu},
+        {EBUSY, 0x80070020u},
+        {12345, 0x8007001Fu},  // unknown: general failure
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.err);
+        EXPECT_EQ(static_cast<uint32_t>(HResultFromErrno(c.err)), c.expected);
+    }
+}
+
+TEST(HResult, LibraryCodesAreFailures)
+{
+    for (HRESULT hr : {E_IMI_SEEK_RANGE, E_IMI_NOT_OPEN, E_IMI_ALREADY_OPEN, E_IMI_NO_BUFFER, E_IMI_WRITE_NOT_SUPPORTED,
+                       E_IMI_UNKNOWN_IMAGE, E_IMI_READ_FAILED, E_IMI_WRITE_FAILED, E_IMI_DECODE_FAILED, E_IMI_XML_PARSE})
+        EXPECT_TRUE(FAILED(hr));
+    EXPECT_EQ(static_cast<uint32_t>(E_IMI_WRITE_NOT_SUPPORTED), 0x80040261u);
+    EXPECT_TRUE(SUCCEEDED(S_FALSE));
+}
+
+TEST(HResult, SystemMessagesExistForMappedErrorsOnly)
+{
+    EXPECT_EQ(SystemMessageOf(HResultFromErrno(ENOENT)), "The system cannot find the file specified.");
+    EXPECT_EQ(SystemMessageOf(E_IMI_READ_FAILED), "");
+}
