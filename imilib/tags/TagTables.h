@@ -2,3 +2,10 @@
 // The catalogue's builders, run once in this order when the library starts.
 
 void BuildFileTagTable();
+void BuildExifTagTable();
+void BuildIptcTagTable();
+void BuildXmpTagTable();
+
+// The 39 maker-note subgroups (ids 12-50) with their tags, added under the
+// current group; BuildExifTagTable calls it between Thumbnail and MakerNote.
+void BuildExifMakerNoteSubgroups();
