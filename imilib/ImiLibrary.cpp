@@ -4,6 +4,7 @@
 #include "Exiv2Setup.h"
 #include "ImiVar.h"
 #include "ImiVarExiv2.h"
+#include "TagsRegNodeIterator.h"
 #include "tags/TagTables.h"
 
 #include <exiv2/exiv2.hpp>
@@ -98,6 +99,21 @@ CString Exiv2PrintedValue(u32 id, const CImiVar& value)
     return CString();
 }
 
+// Tags the catalogue gives no description take Exiv2's for the same tag.
+void DescribeFromExiv2(CTagsRegNodeContainer* root)
+{
+    for (CTagsRegNodeIterator it(root, &CTagsRegNodeTag::ClassInfo); it.IsValid(); it.Next())
+    {
+        CTagsRegNode* tag = it.Current();
+        if (!tag->GetDescription().IsEmpty())
+            continue;
+        const u32 id = CTagsRegistryServer::TagIdOfNode(tag);
+        const CString description = Exiv2TagText(id, Exiv2Text::Description);
+        if (description != "Unknown dataset")
+            tag->SetDescription(description);
+    }
+}
+
 } // namespace
 
 CImiLibrary::CImiLibrary()
@@ -107,6 +123,7 @@ CImiLibrary::CImiLibrary()
     try
     {
         BuildTagCatalogue();
+        DescribeFromExiv2(GetRoot());
     }
     catch (...)
     {
