@@ -1,0 +1,6 @@
+#include "TagTables.h"
+
+void BuildTagCatalogue()
+{
+    BuildFileTagTable();
+}
