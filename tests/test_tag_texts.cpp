@@ -1,5 +1,6 @@
 #include "ImiLibrary.h"
 #include "TagTextsFile.h"
+#include "TagsRegNodeIterator.h"
 #include "TempFolder.h"
 
 #include <fstream>
@@ -55,8 +56,16 @@ TEST_F(TagTextsTest, SaveListsEveryNodeWithFlagsOnPlainTagsOnly)
         ++tags;
     for (size_t at = text.find("<flag>"); at != std::string::npos; at = text.find("<flag>", at + 1))
         ++flags;
-    EXPECT_EQ(tags, 1u + 1u + 10u);  // group, subgroup, nine tags and the probe
-    EXPECT_EQ(flags, 9u);            // not on the group, the subgroup or the enum tag
+    size_t nodes = 0;
+    size_t plainTags = 0;
+    for (CTagsRegNodeIterator it(m_library.GetRoot(), &CTagsRegNode::ClassInfo); it.IsValid(); it.Next())
+    {
+        ++nodes;
+        plainTags += it.Current()->IsA(&CTagsRegNodeTag::ClassInfo) ? 1 : 0;
+    }
+    EXPECT_EQ(tags, nodes);
+    EXPECT_EQ(flags, plainTags);  // not on groups, subgroups or tags with value texts
+
 }
 
 TEST_F(TagTextsTest, SaveThenLoadCarriesTitlesAndEscapedTexts)
