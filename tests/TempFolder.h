@@ -1,74 +1,58 @@
 #pragma once
-// A temporary folder that removes itself with everything in it.
+// A fresh folder below $HOME (the test home, on the same file system as its
+// trash) that removes itself with everything in it.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
 #include <string>
-#include <system_error>
+#include <vector>
 
-class TempFolder
+class CTempFolder
 {
 public:
-    TempFolder()
+    CTempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vellumar-XXXXXX").string();
-        if (mkdtemp(pattern.data()))
-            m_path = pattern;
+        const char* home = std::getenv("HOME");
+        std::string pattern = std::string(home != nullptr && *home != '\0' ? home : "/tmp") + "/vellumar-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr)
+            ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
+        m_path = pattern;
     }
-    ~TempFolder()
+    CTempFolder(const CTempFolder&) = delete;
+    CTempFolder& operator=(const CTempFolder&) = delete;
+    ~CTempFolder()
     {
         std::error_code ignored;
-        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(m_path, ignored);
     }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::filesystem::path& Path() const { return m_path; }
-    std::string Str() const { return m_path.string(); }
-    std::string operator/(const std::string& name) const { return (m_path / name).string(); }
+    const std::string& Path() const { return m_path; }
+    std::string PathOf(const std::string& name) const { return m_path + "/" + name; }
 
-    // Writes a file below the folder, creating its folders.
-    std::string Write(const std::string& name, const std::string& content) const
+    std::string Write(const std::string& name, const std::string& bytes) const
     {
-        const std::filesystem::path file = m_path / name;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << content;
-        return file.string();
+        const std::string path = PathOf(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
     }
 
-private:
-    std::filesystem::path m_path;
-};
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const std::string& value) : m_name(name)
+    // Names of the entries that begin with prefix.
+    std::vector<std::string> NamesStartingWith(const std::string& prefix) const
     {
-        if (const char* old = getenv(name))
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_path))
         {
-            m_hadValue = true;
-            m_old = old;
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(prefix, 0) == 0)
+                names.push_back(name);
         }
-        setenv(name, value.c_str(), 1);
+        return names;
     }
-    ~ScopedEnv()
-    {
-        if (m_hadValue)
-            setenv(m_name.c_str(), m_old.c_str(), 1);
-        else
-            unsetenv(m_name.c_str());
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
 
 private:
-    std::string m_name;
-    std::string m_old;
-    bool m_hadValue = false;
+    std::string m_path;
 };
 
 inline std::string ReadWholeFile(const std::string& path)

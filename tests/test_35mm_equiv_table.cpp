@@ -1,6 +1,6 @@
 #include "35mmEquivTable.h"
 
-#include "TempFolder.h"
+#include "ScratchFolder.h"
 
 #include <clocale>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace {
 
 C35mmEquivTable LoadText(const std::string& xml, BOOL* result = nullptr)
 {
-    TempFolder folder;
+    CScratchFolder folder;
     C35mmEquivTable table;
     const BOOL loaded = table.Load(folder.Write("efl.xml", xml).c_str());
     if (result)
@@ -72,7 +72,7 @@ TEST(C35mmEquivTable, LoadTakesTheUsableEntries)
 
 TEST(C35mmEquivTable, AFileThatCannotBeParsedLeavesTheTableAsItWas)
 {
-    TempFolder folder;
+    CScratchFolder folder;
     for (const char* content : {"", "<efls><eflitem>", "not xml at all", "\xFF\xFE<"})
     {
         SCOPED_TRACE(content);
@@ -90,7 +90,7 @@ TEST(C35mmEquivTable, AFileThatCannotBeParsedLeavesTheTableAsItWas)
 
 TEST(C35mmEquivTable, LoadReplacesTheEntriesButKeepsTheCurrentCamera)
 {
-    TempFolder folder;
+    CScratchFolder folder;
     C35mmEquivTable table;
     table.Add("Old", "Entry", 2.0);
     table.currentMaker = "M";
@@ -103,7 +103,7 @@ TEST(C35mmEquivTable, LoadReplacesTheEntriesButKeepsTheCurrentCamera)
 
 TEST(C35mmEquivTable, SaveWritesTheFileFormat)
 {
-    TempFolder folder;
+    CScratchFolder folder;
     C35mmEquivTable table;
     table.Add("Canon", "Canon EOS 300D DIGITAL", 1.6);
     table.Add("A&B", "<x>", 0.0);
@@ -127,7 +127,7 @@ TEST(C35mmEquivTable, SaveWritesTheFileFormat)
 
 TEST(C35mmEquivTable, SaveAndLoadRoundTrip)
 {
-    TempFolder folder;
+    CScratchFolder folder;
     const std::string path = folder / "efl.xml";
     C35mmEquivTable empty;
     ASSERT_TRUE(empty.Save(path.c_str()));
@@ -151,7 +151,7 @@ TEST(C35mmEquivTable, SaveAndLoadRoundTrip)
 
 TEST(C35mmEquivTable, SaveFailsWithoutAFolderAndKeepsTheTable)
 {
-    TempFolder folder;
+    CScratchFolder folder;
     C35mmEquivTable table;
     table.Add("a", "b", 1.0);
     EXPECT_FALSE(table.Save((folder / "missing/efl.xml").c_str()));
@@ -163,7 +163,7 @@ TEST(C35mmEquivTable, NumbersIgnoreTheUserLocale)
     const std::string old = setlocale(LC_NUMERIC, nullptr);
     if (!setlocale(LC_NUMERIC, "de_DE.UTF-8"))
         GTEST_SKIP() << "no German locale";
-    TempFolder folder;
+    CScratchFolder folder;
     C35mmEquivTable table;
     table.Add("a", "b", 1.25);
     const std::string path = folder / "efl.xml";

@@ -1,7 +1,7 @@
 #include "BackgroundThreads.h"
 
 #include "FakeUiThread.h"
-#include "TempFolder.h"
+#include "ScratchFolder.h"
 
 #include <algorithm>
 #include <future>
@@ -108,7 +108,7 @@ TEST(HasImageFileExtension, MatchesTheEndOfTheNameInAnyCase)
 
 TEST(CBackgroundFolderReader, ListsTheImageFilesOfTheFolder)
 {
-    TempFolder folder;
+    CScratchFolder folder;
     for (const char* name : {"PHOTO.JPG", "a.Tif", "x.EXV", ".tif", "archive.tif.bak", "image.jpe", "notes.txt"})
         folder.Write(name, "x");
     std::filesystem::create_directories(folder.Path() / "album.jpg");
@@ -127,7 +127,7 @@ TEST(CBackgroundFolderReader, ListsTheImageFilesOfTheFolder)
 
 TEST(CBackgroundFolderReader, AnEmptyFolderSendsStartAndEnd)
 {
-    TempFolder folder;
+    CScratchFolder folder;
     FakeUiThread ui;
     RecordingTarget target;
     CBackgroundFolderReader reader(ui.channel);
@@ -140,7 +140,7 @@ TEST(CBackgroundFolderReader, AnEmptyFolderSendsStartAndEnd)
 
 TEST(CBackgroundFolderReader, AFolderThatVanishedSendsNothing)
 {
-    TempFolder folder;
+    CScratchFolder folder;
     const std::filesystem::path gone = folder.Path() / "gone";
     std::filesystem::create_directories(gone);
     const CFolderTreeItem node = FolderNode(gone);
@@ -156,7 +156,7 @@ TEST(CBackgroundFolderReader, AFolderThatVanishedSendsNothing)
 
 TEST(CBackgroundFolderReader, AStopEndsTheReadAfterTheCurrentItem)
 {
-    TempFolder folder;
+    CScratchFolder folder;
     for (int i = 0; i < 50; ++i)
         folder.Write("f" + std::to_string(i) + ".jpg", "x");
     FakeUiThread ui;
@@ -173,7 +173,7 @@ TEST(CBackgroundFolderReader, AStopEndsTheReadAfterTheCurrentItem)
 
 TEST(CBackgroundFolderReader, AStopFromInsideItsOwnHandlerIsDeferred)
 {
-    TempFolder folder;
+    CScratchFolder folder;
     for (int i = 0; i < 10; ++i)
         folder.Write("f" + std::to_string(i) + ".jpg", "x");
     FakeUiThread ui;
@@ -194,7 +194,7 @@ TEST(CBackgroundFolderReader, AStopFromInsideItsOwnHandlerIsDeferred)
 
 TEST(CBackgroundFolderReader, AFailingHandlerStillGetsTheEndMessage)
 {
-    TempFolder folder;
+    CScratchFolder folder;
     for (int i = 0; i < 5; ++i)
         folder.Write("f" + std::to_string(i) + ".jpg", "x");
     FakeUiThread ui;
@@ -236,7 +236,7 @@ TEST(CBackgroundFolderReader, StopPumpingAnIdleReaderReturnsAtOnce)
 
 TEST(CBackgroundFolderReader, ShutdownReleasesAReaderWaitingForTheInterface)
 {
-    TempFolder folder;
+    CScratchFolder folder;
     folder.Write("a.jpg", "x");
     auto ui = std::make_unique<FakeUiThread>();
     RecordingTarget target;
@@ -308,7 +308,7 @@ TEST(CBackgroundWork, AStopDuringARowLetsItFinishAndEndsCancelled)
 
 TEST(CBackgroundWork, StoppingTheReaderInsideAWorkRowNeverDeadlocks)
 {
-    TempFolder folder;
+    CScratchFolder folder;
     for (int i = 0; i < 20; ++i)
         folder.Write("f" + std::to_string(i) + ".jpg", "x");
     FakeUiThread ui;

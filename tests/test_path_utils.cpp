@@ -1,6 +1,6 @@
 #include "PathUtils.h"
 
-#include "TempFolder.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -68,7 +68,7 @@ TEST(PathUtils, TrailingSeparators)
 
 TEST(CreateDirectoryChain, CreatesTheFoldersOfAFilePath)
 {
-    TempFolder folder;
+    CScratchFolder folder;
     const std::string file = folder / "a/b/c/file.xml";
     EXPECT_TRUE(CreateDirectoryChain(file.c_str(), true));
     EXPECT_TRUE(IsFolder(folder / "a/b/c"));
@@ -79,14 +79,14 @@ TEST(CreateDirectoryChain, CreatesTheFoldersOfAFilePath)
 
 TEST(CreateDirectoryChain, CreatesTheWholePathWithoutAFileName)
 {
-    TempFolder folder;
+    CScratchFolder folder;
     EXPECT_TRUE(CreateDirectoryChain((folder / "x/y/z").c_str(), false));
     EXPECT_TRUE(IsFolder(folder / "x/y/z"));
 }
 
 TEST(CreateDirectoryChain, FailsWhenAFileIsInTheWay)
 {
-    TempFolder folder;
+    CScratchFolder folder;
     const std::string blocker = folder.Write("blocker", "x");
     EXPECT_FALSE(CreateDirectoryChain((blocker + "/sub/file.xml").c_str(), true));
     EXPECT_FALSE(CreateDirectoryChain((blocker + "/sub").c_str(), false));

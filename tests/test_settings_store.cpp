@@ -3,7 +3,7 @@
 #include "35mmEquivTable.h"
 #include "RegKey.h"
 #include "TagsRegistryServer.h"
-#include "TempFolder.h"
+#include "ScratchFolder.h"
 #include "tags/TagTables.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +62,7 @@ protected:
     }
 
     CTagsRegistryServer m_registry;
-    TempFolder m_folder;
+    CScratchFolder m_folder;
     CSettingsPaths m_paths;
 };
 
@@ -232,7 +232,7 @@ TEST_F(SettingsStoreTest, LayoutRoundTripsOnlyWithTheCurrentVersion)
 
 TEST(DefaultSettingsPaths, FollowTheConfigFolderAndTheExecutable)
 {
-    TempFolder folder;
+    CScratchFolder folder;
     ScopedEnv config("XDG_CONFIG_HOME", folder.Str());
     const CSettingsPaths paths = DefaultSettingsPaths("/opt/v.1/bin/vellumar");
     EXPECT_EQ(paths.storeFile, (folder.Str() + "/Ferncroft/VellumarProDemo.ini").c_str());

@@ -1,7 +1,7 @@
 #include "ItemIDList.h"
 #include "ShellFolder.h"
 
-#include "TempFolder.h"
+#include "ScratchFolder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ protected:
 
     CString Home() const { return (m_folder / "home").c_str(); }
 
-    TempFolder m_folder;
+    CScratchFolder m_folder;
     ScopedEnv m_home;
     ScopedEnv m_config;
 };
