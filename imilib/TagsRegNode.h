@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-class CImiVar;
+#include "ImiVar.h"
 class CTagsRegNodeContainer;
 
 // Formatter callbacks of a tag; each returns nonzero on success.
