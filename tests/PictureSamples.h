@@ -68,3 +68,45 @@ inline std::vector<BYTE> FlatJpeg(J_COLOR_SPACE space, const std::vector<BYTE>& 
     std::free(buffer);
     return out;
 }
+
+// A grey progressive JPEG whose every AC coefficient gets its own first scan and
+// `refinements` successive-approximation scans: 1 + 63 x (1 + refinements) scans.
+inline std::vector<BYTE> ManyScanJpeg(int refinements)
+{
+    std::vector<jpeg_scan_info> scans;
+    scans.push_back(jpeg_scan_info{1, {0, 0, 0, 0}, 0, 0, 0, 0});
+    for (int k = 1; k < 64; ++k)
+    {
+        scans.push_back(jpeg_scan_info{1, {0, 0, 0, 0}, k, k, 0, refinements});
+        for (int al = refinements - 1; al >= 0; --al)
+            scans.push_back(jpeg_scan_info{1, {0, 0, 0, 0}, k, k, al + 1, al});
+    }
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = 16;
+    info.image_height = 16;
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    info.scan_info = scans.data();
+    info.num_scans = static_cast<int>(scans.size());
+    jpeg_start_compress(&info, TRUE);
+    std::vector<BYTE> row(16);
+    for (int x = 0; x < 16; ++x)
+        row[x] = static_cast<BYTE>(x * 16);
+    while (info.next_scanline < 16)
+    {
+        JSAMPROW p = row.data();
+        jpeg_write_scanlines(&info, &p, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<BYTE> out(buffer, buffer + size);
+    std::free(buffer);
+    return out;
+}

@@ -286,3 +286,14 @@ TEST(CPicture, DamagedFilesEndWithAResult)
             }
         }
 }
+
+TEST(CPicture, RefusesAJpegWithThousandsOfScans)
+{
+    // Each scan makes the decoder pass over the whole picture again.
+    const std::vector<BYTE> few = ManyScanJpeg(0);     // 64 scans
+    const std::vector<BYTE> many = ManyScanJpeg(10);   // 694 scans
+    CPicture picture;
+    EXPECT_TRUE(picture.Decode(few.data(), few.size(), PICTURE_FORMAT_ANY));
+    CPicture refused;
+    EXPECT_FALSE(refused.Decode(many.data(), many.size(), PICTURE_FORMAT_ANY));
+}
