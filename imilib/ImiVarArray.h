@@ -31,13 +31,13 @@ enum class NumberSyntax
 bool ReadBoundedInteger(const char*& cursor, NumberSyntax syntax, i64 min, i64 max, i64& out);
 
 // The array text form: elements 0 to n - 1 (n = count, or maxItems when smaller
-// and not 0), a blank after each but the value's last, and " ..." when cut.
+// and above 0), a blank after each but the value's last, and " ..." when cut.
 // appendElement(out, index) appends one element.
 template <typename AppendElement>
 void FormatArrayText(CString& out, i32 count, i32 maxItems, AppendElement appendElement)
 {
     out.Empty();
-    const i32 n = maxItems == 0 ? count : std::min(maxItems, count);
+    const i32 n = maxItems <= 0 ? count : std::min(maxItems, count);
     for (i32 i = 0; i < n; ++i)
     {
         appendElement(out, i);

@@ -224,7 +224,7 @@ BOOL CImiVarIntegerArray<Derived, Element>::FromString(const CString& text, i32 
     i32 limit = maxItems;
     if constexpr (Traits::kFixedCount)
     {
-        limit = maxItems == 0 ? GetCount() : std::min(maxItems, GetCount());
+        limit = maxItems <= 0 ? GetCount() : std::min(maxItems, GetCount());
         if (limit == 0)
             return FALSE;
     }

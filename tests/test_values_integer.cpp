@@ -75,6 +75,7 @@ TEST(CImiVarInteger, ACutListEndsInTwoBlanksAndDots)
     EXPECT_EQ(text, "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15  ...");
     EXPECT_EQ(TextOf(v, 2), "0 1  ...");
     EXPECT_EQ(TextOf(CImiVarLong(2, 3), 5), "3 3");
+    EXPECT_EQ(TextOf(CImiVarLong(2, 3), -1), "3 3");
 }
 
 TEST(CImiVarInteger, AnEmptyValueHasNoText)
@@ -267,6 +268,9 @@ TEST(CImiVarInteger, UndefinedParsesHexIntoItsOwnElementsOnly)
     CImiVarUndefined empty;
     EXPECT_FALSE(empty.FromString("1 2", 0));
     EXPECT_EQ(empty.GetCount(), 0);
+    // A negative limit counts as none.
+    ASSERT_TRUE(v.FromString("1 2 3 4 5 6", -1));
+    EXPECT_EQ(ElementsOf(v), (std::vector<u32>{1, 2, 3, 4}));
 }
 
 TEST(CImiVarInteger, CloneAndCopyToGiveIndependentCopies)
