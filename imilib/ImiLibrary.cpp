@@ -4,7 +4,9 @@
 #include "Exiv2Setup.h"
 #include "ImiVar.h"
 #include "ImiVarExiv2.h"
+#include "TagsRegNodeIterator.h"
 #include "tags/TagTables.h"
+#include "tags/XmpPropertyNameSet.h"
 
 #include <exiv2/exiv2.hpp>
 #include <sstream>
@@ -31,7 +33,7 @@ enum class Exiv2Text
     Description,
 };
 
-// Exiv2's text for an EXIF or IPTC id the registry lacks; empty when Exiv2 has none.
+// Exiv2's text for an EXIF, IPTC or XMP id; empty when Exiv2 has none.
 CString Exiv2TagText(u32 id, Exiv2Text kind)
 {
     if (!IsTagId(id))
@@ -47,6 +49,14 @@ CString Exiv2TagText(u32 id, Exiv2Text kind)
                 return CString();
             const Exiv2::ExifKey key(tag, groupName);
             return CString(kind == Exiv2Text::Description ? key.tagDesc() : key.tagLabel());
+        }
+        if (GroupOfId(id) == IMI_GROUP_XMP && kind == Exiv2Text::Description)
+        {
+            const char* prefix = nullptr;
+            const char* name = nullptr;
+            if (!XmpPropertyOfTagId(id, &prefix, &name))
+                return CString();
+            return CString(Exiv2::XmpProperties::propertyDesc(Exiv2::XmpKey(prefix, name)));
         }
         if (GroupOfId(id) == IMI_GROUP_IPTC)
         {
@@ -98,6 +108,21 @@ CString Exiv2PrintedValue(u32 id, const CImiVar& value)
     return CString();
 }
 
+// Tags the catalogue gives no description take Exiv2's for the same tag.
+void DescribeFromExiv2(CTagsRegNodeContainer* root)
+{
+    for (CTagsRegNodeIterator it(root, &CTagsRegNodeTag::ClassInfo); it.IsValid(); it.Next())
+    {
+        CTagsRegNode* tag = it.Current();
+        if (!tag->GetDescription().IsEmpty())
+            continue;
+        const u32 id = CTagsRegistryServer::TagIdOfNode(tag);
+        const CString description = Exiv2TagText(id, Exiv2Text::Description);
+        if (description != "Unknown dataset")
+            tag->SetDescription(description);
+    }
+}
+
 } // namespace
 
 CImiLibrary::CImiLibrary()
@@ -107,6 +132,7 @@ CImiLibrary::CImiLibrary()
     try
     {
         BuildTagCatalogue();
+        DescribeFromExiv2(GetRoot());
     }
     catch (...)
     {
