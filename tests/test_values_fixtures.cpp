@@ -8,6 +8,7 @@
 #include "ImiVarExiv2.h"
 #include "ImiVarGpsCoord.h"
 #include "ImiVarRational.h"
+#include "ImiVarText.h"
 #include "ImiVarXmp.h"
 #include "ScopedDateLocale.h"
 
@@ -73,6 +74,7 @@ struct Totals
     int otherType = 0;
     int rawExact = 0;
     int textBack = 0;
+    int xmp = 0;
 };
 
 // Reads one datum as the image reader does; then checks its raw and text round trips.
@@ -132,6 +134,34 @@ void CheckDatum(u32 id, const Exiv2::Value& datumValue, Exiv2::TypeId typeId, lo
     ++totals.textBack;
 }
 
+// An XMP list keeps every item; a simple property its text.
+void CheckXmpDatum(const Exiv2::Xmpdatum& datum, Totals& totals)
+{
+    SCOPED_TRACE(datum.key());
+    const Exiv2::Value& value = datum.value();
+    const std::string text = value.toString();
+    const Exiv2::TypeId typeId = datum.typeId();
+    if (typeId == Exiv2::xmpBag || typeId == Exiv2::xmpSeq || typeId == Exiv2::xmpAlt || typeId == Exiv2::langAlt)
+    {
+        CImiVarXmpArray list;
+        ASSERT_TRUE(list.ReadRaw(reinterpret_cast<const BYTE*>(&value), static_cast<i32>(text.size()),
+                                 static_cast<i32>(datum.count()), 1));
+        EXPECT_EQ(list.GetCount(), static_cast<i32>(value.count()));
+        for (long i = 0; typeId != Exiv2::langAlt && i < value.count(); ++i)
+        {
+            EXPECT_EQ(list.GetItem(static_cast<i32>(i)), value.toString(i).c_str());
+        }
+        ++totals.xmp;
+        return;
+    }
+    CImiVarXmpText simple;
+    ASSERT_TRUE(simple.ReadRaw(reinterpret_cast<const BYTE*>(text.data()), static_cast<i32>(text.size()),
+                               static_cast<i32>(datum.count()), 1));
+    // The reader passes the datum's count: for a struct or array marker 0, so no text.
+    EXPECT_STREQ(simple.GetText(), text.substr(0, static_cast<size_t>(datum.count())).c_str());
+    ++totals.xmp;
+}
+
 } // namespace
 
 TEST(ValuesOfCameraFiles, ReadWriteAndTextRoundTripsKeepEveryDatum)
@@ -169,10 +199,14 @@ TEST(ValuesOfCameraFiles, ReadWriteAndTextRoundTripsKeepEveryDatum)
             const u32 id = 0x03000000u | (datum.record() & 0xFFu) << 16 | datum.tag();
             CheckDatum(id, datum.value(), datum.typeId(), datum.count(), totals);
         }
+        for (const Exiv2::Xmpdatum& datum : image->xmpData())
+            CheckXmpDatum(datum, totals);
     }
     RecordProperty("values", totals.read);
     RecordProperty("textBack", totals.textBack);
     RecordProperty("otherType", totals.otherType);
+    RecordProperty("xmp", totals.xmp);
     EXPECT_GT(totals.read, 500);
     EXPECT_GT(totals.textBack, 200);
+    EXPECT_GT(totals.xmp, 20);
 }
