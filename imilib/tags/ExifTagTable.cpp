@@ -64,7 +64,7 @@ void AddImageTags(CTagsRegistryServer& r)
     r.AddTag(                  0x0201, "JPEGInterchangeFormat",       IMI_TYPE_ULONG,     IMI_TAG_SYSTEM,   0,  0,  nullptr);
     r.AddTag(                  0x0202, "JPEGInterchangeFormatLength", IMI_TYPE_ULONG,     IMI_TAG_SYSTEM,   0,  0,  nullptr);
     r.AddTag(                  0x0211, "YCbCrCoefficients",           IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr);
-    AddValueTexts(r.AddEnumTag(0x0212, "YCbCrSubSampling",            IMI_TYPE_USHORT,    0,                0,  0,  nullptr), kYCbCrSubSamplingTexts);
+    AddValueTexts(r.AddEnumTag(0x0212, "YCbCrSubSampling",            IMI_TYPE_USHORT,    0,                0,  0,  nullptr)->SetPackedElements(2), kYCbCrSubSamplingTexts);
     AddValueTexts(r.AddEnumTag(0x0213, "YCbCrPositioning",            IMI_TYPE_USHORT,    0,                0,  0,  nullptr), kYCbCrPositioningTexts);
     r.AddTag(                  0x0214, "ReferenceBlackWhite",         IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr);
     r.AddTag(                  0x02BC, "XMLPacket",                   IMI_TYPE_BYTE,      0,                0,  0,  nullptr);
@@ -276,7 +276,7 @@ void AddThumbnailTags(CTagsRegistryServer& r)
     r.AddTag(                  0x0201, "JPEGInterchangeFormat",       IMI_TYPE_ULONG,     IMI_TAG_SYSTEM,   0,  0,  nullptr);
     r.AddTag(                  0x0202, "JPEGInterchangeFormatLength", IMI_TYPE_ULONG,     IMI_TAG_SYSTEM,   0,  0,  nullptr);
     r.AddTag(                  0x0211, "YCbCrCoefficients",           IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr);
-    AddValueTexts(r.AddEnumTag(0x0212, "YCbCrSubSampling",            IMI_TYPE_USHORT,    0,                0,  0,  nullptr), kYCbCrSubSamplingTexts);
+    AddValueTexts(r.AddEnumTag(0x0212, "YCbCrSubSampling",            IMI_TYPE_USHORT,    0,                0,  0,  nullptr)->SetPackedElements(2), kYCbCrSubSamplingTexts);
     AddValueTexts(r.AddEnumTag(0x0213, "YCbCrPositioning",            IMI_TYPE_USHORT,    0,                0,  0,  nullptr), kYCbCrPositioningTexts);
     r.AddTag(                  0x0214, "ReferenceBlackWhite",         IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr);
     r.AddTag(                  0x8298, "Copyright",                   IMI_TYPE_ASCII,     0,                0,  0,  nullptr);
