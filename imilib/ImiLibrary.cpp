@@ -6,6 +6,7 @@
 #include "ImiVarExiv2.h"
 #include "TagsRegNodeIterator.h"
 #include "tags/TagTables.h"
+#include "tags/XmpPropertyNameSet.h"
 
 #include <exiv2/exiv2.hpp>
 #include <sstream>
@@ -32,7 +33,7 @@ enum class Exiv2Text
     Description,
 };
 
-// Exiv2's text for an EXIF or IPTC id the registry lacks; empty when Exiv2 has none.
+// Exiv2's text for an EXIF, IPTC or XMP id; empty when Exiv2 has none.
 CString Exiv2TagText(u32 id, Exiv2Text kind)
 {
     if (!IsTagId(id))
@@ -48,6 +49,14 @@ CString Exiv2TagText(u32 id, Exiv2Text kind)
                 return CString();
             const Exiv2::ExifKey key(tag, groupName);
             return CString(kind == Exiv2Text::Description ? key.tagDesc() : key.tagLabel());
+        }
+        if (GroupOfId(id) == IMI_GROUP_XMP && kind == Exiv2Text::Description)
+        {
+            const char* prefix = nullptr;
+            const char* name = nullptr;
+            if (!XmpPropertyOfTagId(id, &prefix, &name))
+                return CString();
+            return CString(Exiv2::XmpProperties::propertyDesc(Exiv2::XmpKey(prefix, name)));
         }
         if (GroupOfId(id) == IMI_GROUP_IPTC)
         {

@@ -82,3 +82,21 @@ TEST(CImiLibrary, NullValueDisplaysUndefined)
         EXPECT_EQ(out, "<undefined>");
     }
 }
+
+TEST(CImiLibrary, CatalogueTagsWithoutADescriptionTakeExiv2s)
+{
+    CImiLibrary library;
+    for (const char* path : {"/Exif/Image/Make", "/Exif/Photo/ExposureTime", "/Iptc/Application/Caption",
+                             "/Xmp/Dublin Core Schema/Creator"})
+    {
+        SCOPED_TRACE(path);
+        const u32 id = library.TagIdFromPath(path);
+        ASSERT_TRUE(IsTagId(id));
+        CString description;
+        library.TagDescription(description, id);
+        EXPECT_GT(description.GetLength(), 5);
+    }
+    CString fileDescription("x");
+    library.TagDescription(fileDescription, 0x01010001);
+    EXPECT_EQ(fileDescription, "");
+}

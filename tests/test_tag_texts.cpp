@@ -1,5 +1,6 @@
 #include "ImiLibrary.h"
 #include "TagTextsFile.h"
+#include "TagsRegNodeIterator.h"
 #include "TempFolder.h"
 
 #include <fstream>
@@ -30,7 +31,7 @@ class TagTextsTest : public ::testing::Test
 {
 protected:
     CImiLibrary m_library;
-    TempFolder m_folder;
+    CTempFolder m_folder;
 };
 
 } // namespace
@@ -41,7 +42,7 @@ TEST_F(TagTextsTest, SaveListsEveryNodeWithFlagsOnPlainTagsOnly)
     m_library.AddEnumTag(20, "EnumProbe", 3, 0, 1, 1, nullptr);
     m_library.PopGroup();
 
-    const std::string path = m_folder.File("vellumar.tags");
+    const std::string path = m_folder.PathOf("vellumar.tags");
     ASSERT_TRUE(m_library.SaveTagTexts(path.c_str()));
     const std::string text = ReadFile(path);
     EXPECT_NE(text.find("<tag id=\"0x00000001\">"), std::string::npos);
@@ -55,8 +56,16 @@ TEST_F(TagTextsTest, SaveListsEveryNodeWithFlagsOnPlainTagsOnly)
         ++tags;
     for (size_t at = text.find("<flag>"); at != std::string::npos; at = text.find("<flag>", at + 1))
         ++flags;
-    EXPECT_EQ(tags, 1u + 1u + 10u);  // group, subgroup, nine tags and the probe
-    EXPECT_EQ(flags, 9u);            // not on the group, the subgroup or the enum tag
+    size_t nodes = 0;
+    size_t plainTags = 0;
+    for (CTagsRegNodeIterator it(m_library.GetRoot(), &CTagsRegNode::ClassInfo); it.IsValid(); it.Next())
+    {
+        ++nodes;
+        plainTags += it.Current()->IsA(&CTagsRegNodeTag::ClassInfo) ? 1 : 0;
+    }
+    EXPECT_EQ(tags, nodes);
+    EXPECT_EQ(flags, plainTags);  // not on groups, subgroups or tags with value texts
+
 }
 
 TEST_F(TagTextsTest, SaveThenLoadCarriesTitlesAndEscapedTexts)
@@ -64,7 +73,7 @@ TEST_F(TagTextsTest, SaveThenLoadCarriesTitlesAndEscapedTexts)
     CTagsRegNode* size = m_library.FindNodeByPath("/File/Main/FileSize");
     size->SetTitle("Size & <bytes>");
     size->SetDescription("Gr\xF6\xDF" "e");  // Latin-1 bytes become valid UTF-8 in the file
-    const std::string path = m_folder.File("a.tags");
+    const std::string path = m_folder.PathOf("a.tags");
     ASSERT_TRUE(m_library.SaveTagTexts(path.c_str()));
 
     CImiLibrary fresh;
@@ -79,7 +88,7 @@ TEST_F(TagTextsTest, SaveThenLoadCarriesTitlesAndEscapedTexts)
 
 TEST_F(TagTextsTest, LoadAppliesOnlyTitledEntriesOfTagIds)
 {
-    const std::string path = m_folder.File("b.tags");
+    const std::string path = m_folder.PathOf("b.tags");
     WriteFile(path, TagsFile("<tag id=\"0x01010001\"><title>Path</title><description></description></tag>\n"
                              "<tag id=\"0x0101000A\"><title>Too far</title></tag>\n"
                              "<tag id=\"0x0101000a\"><title>Absent</title></tag>\n"
@@ -134,19 +143,19 @@ TEST_F(TagTextsTest, BrokenOrForeignFilesLoadNothing)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.content);
-        const std::string path = m_folder.File("c.tags");
+        const std::string path = m_folder.PathOf("c.tags");
         WriteFile(path, c.content);
         EXPECT_EQ(m_library.LoadTagTexts(path.c_str()), c.result);
         EXPECT_EQ(m_library.FindNodeByPath("/File/Main/FilePath")->GetTitle(), "");
     }
-    EXPECT_FALSE(m_library.LoadTagTexts(m_folder.File("missing.tags").c_str()));
+    EXPECT_FALSE(m_library.LoadTagTexts(m_folder.PathOf("missing.tags").c_str()));
 }
 
 TEST_F(TagTextsTest, FailedSaveKeepsTheOldFile)
 {
-    EXPECT_FALSE(m_library.SaveTagTexts(m_folder.File("no/such/folder/x.tags").c_str()));
+    EXPECT_FALSE(m_library.SaveTagTexts(m_folder.PathOf("no/such/folder/x.tags").c_str()));
     // A folder in the way of the rename: the old content stays and nothing is left behind.
-    const std::string path = m_folder.File("d.tags");
+    const std::string path = m_folder.PathOf("d.tags");
     std::filesystem::create_directory(path);
     EXPECT_FALSE(m_library.SaveTagTexts(path.c_str()));
     EXPECT_TRUE(std::filesystem::is_directory(path));
@@ -155,11 +164,11 @@ TEST_F(TagTextsTest, FailedSaveKeepsTheOldFile)
 
 TEST(TagTextsPathFor, BesideTheExecutableOrInTheUserFolder)
 {
-    TempFolder folder;
-    EXPECT_EQ(TagTextsPathFor(CString(folder.File("vellumar").c_str()), "/cfg"),
-              CString(folder.File("vellumar.tags").c_str()));
-    EXPECT_EQ(TagTextsPathFor(CString(folder.File("tool.bin").c_str()), "/cfg"),
-              CString(folder.File("tool.tags").c_str()));
+    CTempFolder folder;
+    EXPECT_EQ(TagTextsPathFor(CString(folder.PathOf("vellumar").c_str()), "/cfg"),
+              CString(folder.PathOf("vellumar.tags").c_str()));
+    EXPECT_EQ(TagTextsPathFor(CString(folder.PathOf("tool.bin").c_str()), "/cfg"),
+              CString(folder.PathOf("tool.tags").c_str()));
     EXPECT_EQ(TagTextsPathFor("/no/such/folder/vellumar", "/home/u/.config/Ferncroft"),
               "/home/u/.config/Ferncroft/vellumar.tags");
 }

@@ -3,4 +3,7 @@
 void BuildTagCatalogue()
 {
     BuildFileTagTable();
+    BuildExifTagTable();
+    BuildIptcTagTable();
+    BuildXmpTagTable();
 }
