@@ -111,7 +111,7 @@ protected:
         return texts;
     }
 
-    std::string Path(const char* name) const { return m_folder.File(name); }
+    std::string Path(const char* name) const { return m_folder.PathOf(name); }
 
     static std::string ReadFile(const std::string& path)
     {
@@ -143,7 +143,7 @@ protected:
         return text + "</Property>";
     }
 
-    TempFolder m_folder;
+    CTempFolder m_folder;
 
 private:
     std::unique_ptr<CTagsRegistryServer> m_registry;
