@@ -3,6 +3,7 @@
 #include "ExifGroupMap.h"
 #include "ImiVarExiv2.h"
 #include "TagsRegistryServer.h"
+#include "tags/XmpPropertyNameSet.h"
 
 #include <algorithm>
 #include <array>
@@ -164,6 +165,48 @@ void ReadIptcItems(const Exiv2::IptcData& data, CImiMetadata& metadata)
                                 IMI_LITTLE_ENDIAN))
                 continue;
             metadata.AddItem(tagId, value).SetModified(0);
+        }
+        catch (const std::exception&)
+        {
+        }
+    }
+}
+
+void ReadXmpItems(const Exiv2::XmpData& data, CImiMetadata& metadata)
+{
+    for (const Exiv2::Xmpdatum& datum : data)
+    {
+        try
+        {
+            const std::string name = datum.tagName();
+            u32 tagId = 0;
+            if (const u32 schema = XmpSchemaOfPrefix(datum.groupName().c_str()))
+            {
+                const XmpPropertyNameSet* names = GetXmpPropertyNameSet(schema);
+                u16 index = 0;
+                tagId = MakeTagId(IMI_GROUP_XMP, schema,
+                                  names && names->Lookup(name.c_str(), &index) ? index : kUnknownXmpProperty);
+            }
+            CImiPtr<CImiVar> value = tagId != 0 ? CreateValue(tagId) : nullptr;
+            if (!value)
+                value = CreateValueOfType(IMI_TYPE_XMPTEXT);
+            if (!value)
+                continue;
+            const Exiv2::Value& exiv2Value = datum.value();
+            const std::string text = exiv2Value.toString();
+            const auto count = static_cast<i32>(datum.count());
+            if (value->GetType().GetCode() == IMI_TYPE_XMPARRAY)
+            {
+                // A list reads its items from the Exiv2 value itself; it is kept even when that fails.
+                value->ReadRaw(reinterpret_cast<const BYTE*>(&exiv2Value), static_cast<i32>(text.size()), count,
+                               IMI_LITTLE_ENDIAN);
+            }
+            else if (!value->ReadRaw(reinterpret_cast<const BYTE*>(text.data()), static_cast<i32>(text.size()),
+                                     count, IMI_LITTLE_ENDIAN))
+                continue;
+            CImiMetadataItem& item = metadata.AddItem(tagId, value);
+            item.SetModified(0);
+            item.SetText(CString(name));
         }
         catch (const std::exception&)
         {

@@ -5,6 +5,7 @@
 
 #include <exiv2/exif.hpp>
 #include <exiv2/iptc.hpp>
+#include <exiv2/xmp_exiv2.hpp>
 #include <memory>
 
 // The catalogue subgroup of an Exiv2 IFD id (Exifdatum::ifdId); 0 for none.
@@ -15,6 +16,13 @@ u32 ExifSubgroupOfIfdId(int ifdId);
 void ReadExifItems(const Exiv2::ExifData& data, CImiMetadata& metadata);
 // IPTC datasets the registry lacks are dropped.
 void ReadIptcItems(const Exiv2::IptcData& data, CImiMetadata& metadata);
+// Every property becomes an item with its name as the item's text. A property of a
+// schema outside the catalogue has the tag id 0; one that its schema's name set
+// lacks has the schema's kUnknownXmpProperty.
+void ReadXmpItems(const Exiv2::XmpData& data, CImiMetadata& metadata);
+
+// The tag number of the XMP properties that the catalogue's name sets lack.
+constexpr u32 kUnknownXmpProperty = 0xFFFF;
 
 // The Exiv2 key of an EXIF tag id of a writable subgroup; null when there is none.
 std::unique_ptr<Exiv2::ExifKey> MakeExifKey(u32 tagId);
