@@ -3,7 +3,6 @@
 #include "PictureLimits.h"
 
 #include <array>
-#include <climits>
 #include <new>
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-// About 128 megapixels: above any camera's picture, far below what a hostile
-// header can claim.
+// 2^27 pixels (about 134 megapixels): room for the pictures of 100-megapixel
+// cameras, far below what a hostile header can claim.
 constexpr u64 kMaxPicturePixels = u64{1} << 27;
 
 constexpr bool IsPictureSizeAllowed(u64 width, u64 height)
