@@ -130,13 +130,17 @@ void ReadExifItems(const Exiv2::ExifData& data, CImiMetadata& metadata)
             raw.resize(static_cast<size_t>(size));
             datum.copy(raw.data(), Exiv2::littleEndian);
             const u32 tagId = MakeTagId(IMI_GROUP_EXIF, subgroup, datum.tag());
+            const auto count = static_cast<i32>(datum.count());
             CImiPtr<CImiVar> value = CreateValue(tagId);
-            CImiType type;
-            if (!value && TypeFromExiv2(datum.typeId(), &type))
-                value = CreateValueOfType(type);
-            if (!value || !value->ReadRaw(raw.data(), static_cast<i32>(size), static_cast<i32>(datum.count()),
-                                          IMI_LITTLE_ENDIAN))
-                continue;
+            // A file may hold a tag in another type than the catalogue's (a SHORT
+            // PixelXDimension, an undated DateTime): it is kept in the file's type.
+            if (!value || !value->ReadRaw(raw.data(), static_cast<i32>(size), count, IMI_LITTLE_ENDIAN))
+            {
+                CImiType type;
+                value = TypeFromExiv2(datum.typeId(), &type) ? CreateValueOfType(type) : nullptr;
+                if (!value || !value->ReadRaw(raw.data(), static_cast<i32>(size), count, IMI_LITTLE_ENDIAN))
+                    continue;
+            }
             metadata.AddItem(tagId, value).SetModified(0);
         }
         catch (const std::exception&)

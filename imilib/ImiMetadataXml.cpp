@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
+#include <libxml/xmlerror.h>
 #include <memory>
 #include <unordered_map>
 
@@ -19,6 +20,26 @@ struct XmlDocFree
 using XmlDocPtr = std::unique_ptr<xmlDoc, XmlDocFree>;
 
 const xmlChar* Xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
+
+// Keeps libxml2's messages about a file it cannot write off stderr for one scope;
+// the failure itself is reported through the result.
+class CQuietXmlErrors
+{
+public:
+    CQuietXmlErrors() : m_handler(xmlGenericError), m_context(xmlGenericErrorContext)
+    {
+        xmlSetGenericErrorFunc(nullptr, Ignore);
+    }
+    ~CQuietXmlErrors() { xmlSetGenericErrorFunc(m_context, m_handler); }
+    CQuietXmlErrors(const CQuietXmlErrors&) = delete;
+    CQuietXmlErrors& operator=(const CQuietXmlErrors&) = delete;
+
+private:
+    static void Ignore(void*, const char*, ...) {}
+
+    xmlGenericErrorFunc m_handler;
+    void* m_context;
+};
 
 constexpr const char* kPropertyElement = "Property";
 constexpr const char* kTagAttribute = "Tag";
@@ -239,6 +260,7 @@ HRESULT SaveMetadataDocument(const char* path, CImiMetadata* metadata, const std
             metadata->ExportGroupXml(doc.get(), element, section.group);
     }
 
+    const CQuietXmlErrors quiet;
     errno = 0;
     if (xmlSaveFormatFileEnc(path, doc.get(), "UTF-8", 1) < 0)
         return errno != 0 ? HResultFromErrno(errno) : E_IMI_WRITE_FAILED;
