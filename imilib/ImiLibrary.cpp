@@ -2,6 +2,7 @@
 
 #include "ExifGroupMap.h"
 #include "Exiv2Setup.h"
+#include "ImiImage.h"
 #include "ImiVar.h"
 #include "ImiVarExiv2.h"
 #include "TagsRegNodeIterator.h"
@@ -10,6 +11,7 @@
 
 #include <exiv2/exiv2.hpp>
 #include <sstream>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -229,4 +231,16 @@ void CImiLibrary::ValueToText(CString& out, u32 tagId, CImiPtr<CImiVar> value) c
         out = Exiv2PrintedValue(tagId, *value);
     if (out.IsEmpty())
         value->ToString(out, 0);
+}
+
+void CImiLibrary::OpenImage(CImiPtr<CImiImage>& out, const char* path) const
+{
+    out = nullptr;
+    struct stat status;
+    // Only regular files: opening a FIFO would block, and a folder is no image.
+    if (!path || stat(path, &status) != 0 || !S_ISREG(status.st_mode))
+        return;
+    CImiPtr<CImiImage> image = new CImiImage();
+    if (SUCCEEDED(image->Open(path)))
+        out = image;
 }

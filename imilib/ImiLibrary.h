@@ -9,6 +9,8 @@
 
 #include "ImiVar.h"
 
+class CImiImage;
+
 class CImiLibrary : public CTagsRegistryServer
 {
 public:
@@ -27,4 +29,7 @@ public:
     u32 TagFlags(u32 id) const;
     // The display text of a value of the tag; "<undefined>" when there is none.
     void ValueToText(CString& out, u32 tagId, CImiPtr<CImiVar> value) const;
+    // A new image opened on the file (its metadata not yet read); null when the path
+    // names no regular file or the image cannot be opened.
+    void OpenImage(CImiPtr<CImiImage>& out, const char* path) const;
 };

@@ -6,8 +6,12 @@
 #include "ImiRefCounted.h"
 
 #include <list>
+#include <vector>
 
 #include "ImiVar.h"
+
+struct _xmlDoc;
+struct _xmlNode;
 
 class CImiMetadataItem
 {
@@ -67,6 +71,16 @@ public:
     CImiMetadata& operator=(const CImiMetadata& other);
 
     virtual void Clear();
+
+    // The group form of the metadata export document (ImiMetadataXml.h); each returns 1.
+    // One "Property" under parent per item of the group that has a value, System tags left out.
+    virtual int ExportGroupXml(_xmlDoc* doc, _xmlNode* parent, u16 group);
+    // One "Property" per id of the list that is of the group, with an empty "Value" when the
+    // set has none; an id the set lacks gets an item without a value.
+    virtual int ExportGroupXmlSelected(_xmlDoc* doc, _xmlNode* parent, std::vector<u32> ids, u16 group);
+    // Applies the section's "Property" elements, each flagged; System and ReadOnly tags are
+    // passed over. The n-th occurrence of a Repeatable tag goes to the n-th item with its id.
+    virtual int ImportGroupXml(_xmlDoc* doc, _xmlNode* section);
 
     // selector: 0 every item, up to 0xFF a group number, otherwise a group key.
     u32 GetCount(u16 selector) const;
