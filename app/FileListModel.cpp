@@ -1,5 +1,6 @@
 #include "FileListModel.h"
 
+#include "ImiImage.h"
 #include "ImiLibrary.h"
 #include "ImiMetadata.h"
 #include "TagsRegNode.h"
@@ -51,6 +52,22 @@ void CFileListModel::RebuildColumns(const CImiLibrary& library)
         column.alignRight = isTag && !isEnum && IsNumericType(library.TagType(tagId));
         m_shown.push_back(column);
     }
+}
+
+std::unique_ptr<CFileEntry> CFileListModel::CreateEntry(const ShellFolderPtr& folder, const CItemIDList& child,
+                                                        const ImageReader& read) const
+{
+    CString path;
+    u32 attributes = SFGAO_DISPLAYATTRMASK;
+    if (!folder || !CItemIDList::GetShellDisplayName(folder.get(), child, SHGDN_FORPARSING, path) ||
+        FAILED(folder->GetAttributesOf(child, attributes)))
+        return nullptr;
+    const CImiPtr<CImiImage> image = read(path);
+    if (!image)
+        return nullptr;
+    CImiPtr<CImiMetadata> metadata;
+    image->GetMetadata(&metadata);
+    return MakeEntry(folder, child, attributes, metadata.Get());
 }
 
 std::unique_ptr<CFileEntry> CFileListModel::MakeEntry(ShellFolderPtr folder, const CItemIDList& child,

@@ -6,9 +6,11 @@
 #include "SettingsRecords.h"
 #include "ShellFolder.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class CImiImage;
 class CImiLibrary;
 class CImiMetadata;
 
@@ -48,6 +50,14 @@ public:
     int GetColumnCount() const { return static_cast<int>(m_shown.size()); }
     const CListColumn& GetColumn(int column) const { return m_shown[static_cast<size_t>(column)]; }
 
+    // Opens a file for the list: null when the file cannot be opened.
+    using ImageReader = std::function<CImiPtr<CImiImage>(const CString& path)>;
+
+    // The entry of a file the folder reader reported, holding its columns'
+    // values; null when the file's attributes cannot be read or read gives no
+    // image. The image is released again.
+    std::unique_ptr<CFileEntry> CreateEntry(const ShellFolderPtr& folder, const CItemIDList& child,
+                                            const ImageReader& read) const;
     // The entry of a file whose metadata is metadata (null: no values).
     std::unique_ptr<CFileEntry> MakeEntry(ShellFolderPtr folder, const CItemIDList& child, u32 attributes,
                                           const CImiMetadata* metadata) const;

@@ -32,12 +32,21 @@ CFileEntry* CFileListView::GetFocusedEntry() const
     return focused < 0 ? nullptr : GetEntryAt(focused);
 }
 
-void CFileListView::AddEntry(const ShellFolderPtr& folder, const CItemIDList& child, u32 attributes,
-                             const CImiMetadata* metadata)
+BOOL CFileListView::AddFile(const ShellFolderPtr& folder, const CItemIDList& child,
+                            const CFileListModel::ImageReader& read)
 {
     // The new row is appended unsorted.
     ClearSortColumn();
-    m_model.Append(m_model.MakeEntry(folder, child, attributes, metadata));
+    std::unique_ptr<CFileEntry> entry = m_model.CreateEntry(folder, child, read);
+    if (!entry)
+        return FALSE;
+    AppendRow(std::move(entry));
+    return TRUE;
+}
+
+void CFileListView::AppendRow(std::unique_ptr<CFileEntry> entry)
+{
+    m_model.Append(std::move(entry));
     const long count = m_model.GetRowCount();
     SetItemCount(count);
     if (count == 1 && GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED) < 0)
@@ -80,6 +89,7 @@ void CFileListView::SortByColumn(int column)
          row = GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
         selected.push_back(GetEntryAt(row));
     m_model.Sort(column, m_sortDescending);
+    m_restoringStates = true;
     for (long row = 0; row < m_model.GetRowCount(); ++row)
     {
         const CFileEntry* entry = GetEntryAt(row);
@@ -90,6 +100,7 @@ void CFileListView::SortByColumn(int column)
             state |= wxLIST_STATE_SELECTED;
         SetItemState(row, state, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
     }
+    m_restoringStates = false;
     ShowSortIndicator(column, !m_sortDescending);
     Refresh();
 }

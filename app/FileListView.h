@@ -25,8 +25,8 @@ public:
     // The entry of the row with the focus; null when no row has it.
     CFileEntry* GetFocusedEntry() const;
 
-    // Adds a row for the file child of folder whose metadata is metadata (null when unread).
-    void AddEntry(const ShellFolderPtr& folder, const CItemIDList& child, u32 attributes, const CImiMetadata* metadata);
+    // Adds a row for the file child of folder, read through read; FALSE when the file is not listed.
+    BOOL AddFile(const ShellFolderPtr& folder, const CItemIDList& child, const CFileListModel::ImageReader& read);
     // Deletes every row.
     void ClearFiles();
     // Deletes every row and column and builds the columns from the settings.
@@ -37,6 +37,8 @@ public:
     bool IsSortDescending() const { return m_sortDescending; }
     // Sorts by a column, as a click on its header does.
     void SortByColumn(int column);
+    // True while a sort puts the rows' states back: the focus has not moved to another file.
+    bool IsRestoringStates() const { return m_restoringStates; }
 
     int GetSelectedCount() const override;
     int GetNextSelected(int row) const override;
@@ -50,10 +52,12 @@ private:
     void OnColumnEndDrag(wxListEvent& event);
     void StoreColumnWidths();
     void ClearSortColumn();
+    void AppendRow(std::unique_ptr<CFileEntry> entry);
 
     CFileListModel m_model;
     const CImiLibrary* m_library;
     CSystemImageList* m_images;
     int m_sortColumn = -1;
     bool m_sortDescending = false;
+    bool m_restoringStates = false;
 };

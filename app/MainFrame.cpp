@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "FileListView.h"
+#include "FolderListing.h"
 #include "FoldersTreeDockView.h"
 #include "ImagePreviewDockView.h"
 #include "MainMenu.h"
@@ -9,6 +10,7 @@
 #include "SystemImageList.h"
 
 #include <wx/artprov.h>
+#include <wx/image.h>
 #include <wx/aui/dockart.h>
 #include <wx/display.h>
 #include <wx/menu.h>
@@ -27,6 +29,19 @@ constexpr char kFilesPane[] = "Files";
 constexpr int kSashSize = 5;
 const wxSize kDefaultFrameSize(1000, 700);
 const wxSize kMinimumFrameSize(320, 240);
+
+wxBitmap BitmapOfPicture(const CPicture& picture)
+{
+    if (!picture.IsValid())
+        return wxBitmap();
+    const size_t size = picture.GetStride() * picture.GetHeight();
+    // wxImage takes memory from malloc as its own.
+    auto* rgb = static_cast<unsigned char*>(malloc(size));
+    if (!rgb)
+        return wxBitmap();
+    memcpy(rgb, picture.GetBits(), size);
+    return wxBitmap(wxImage(static_cast<int>(picture.GetWidth()), static_cast<int>(picture.GetHeight()), rgb));
+}
 
 bool IsWithin(const wxWindow* focus, const wxWindow* window)
 {
@@ -144,6 +159,7 @@ bool CMainFrame::CreateMainWindow()
         Bind(wxEVT_MENU, [](wxCommandEvent&) {}, WxIdOf(swallowed[i]));
     Bind(wxEVT_TREE_SEL_CHANGED, &CMainFrame::OnTreeSelChanged, this);
     Bind(wxEVT_TREE_ITEM_COLLAPSED, &CMainFrame::OnTreeItemCollapsed, this);
+    Bind(wxEVT_LIST_ITEM_FOCUSED, &CMainFrame::OnListItemFocused, this);
 
     CallAfter(&CMainFrame::OnPostCreate);
     return true;
@@ -348,6 +364,8 @@ void CMainFrame::OnTreeSelChanged(wxTreeEvent& event)
         return;
     m_propertyView->ClearAll(true);
     m_previewView->SetPreviewBitmap(wxBitmap());
+    // The focused file of the previous folder is shown no more.
+    m_currentImage = nullptr;
     if (!m_folderView->IsProgramSelection())
     {
         LoadFolder(node);
@@ -433,8 +451,9 @@ void CMainFrame::OnFolderReadStart()
 
 void CMainFrame::OnFolderReadItem(const CShellFolder* folder, const CItemIDList& child)
 {
-    (void)folder;
-    (void)child;
+    if (folder)
+        m_fileList->AddFile(folder->shared_from_this(), child,
+                            [this](const CString& path) { return ReadItemMetadata(path); });
     SetStatusText(kStatusReading);
 }
 
@@ -444,4 +463,47 @@ void CMainFrame::OnFolderReadEnd()
     SetStatusText(kStatusReady);
     if (m_pendingLoad)
         CallAfter(&CMainFrame::RetryPendingLoad);
+}
+
+CImiPtr<CImiImage> CMainFrame::ReadItemMetadata(const CString& path)
+{
+    return ::ReadItemMetadata(m_library, m_equivTable, path);
+}
+
+void CMainFrame::OnListItemFocused(wxListEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() != m_fileList || m_fileList->IsRestoringStates())
+        return;
+    const CFileEntry* entry = m_fileList->GetEntryAt(event.GetIndex());
+    if (!entry)
+        return;
+    m_previewView->SetPreviewBitmap(wxBitmap());
+    ShowItemPreview(*entry);
+}
+
+void CMainFrame::ShowItemPreview(const CFileEntry& entry)
+{
+    m_currentImage = ReadItemMetadata(entry.GetPath());
+    if (!m_currentImage)
+        return;
+    CImiPtr<CImiThumbnail> thumbnail;
+    m_currentImage->GetThumbnail(&thumbnail);
+    if (thumbnail && thumbnail->IsValid())
+        m_previewView->SetPreviewBitmap(BitmapOfPicture(*thumbnail));
+    else if (m_settings.options.previewFromImage)
+    {
+        CPicture picture;
+        u32 width = 0;
+        u32 height = 0;
+        if (SUCCEEDED(m_currentImage->DecodeImage(picture)) &&
+            FitThumbnailSize(picture.GetWidth(), picture.GetHeight(), IMI_THUMBNAIL_BOX, &width, &height))
+        {
+            CImiPtr<CImiThumbnailCompressed> reduced(new CImiThumbnailCompressed());
+            if (reduced->CreateFrom(picture, width, height))
+                m_previewView->SetPreviewBitmap(BitmapOfPicture(*reduced));
+        }
+    }
+    // The metadata and the thumbnail stay in memory; the file is not held.
+    m_currentImage->Close();
 }

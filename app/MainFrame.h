@@ -5,6 +5,7 @@
 #include "35mmEquivTable.h"
 #include "AppMessages.h"
 #include "BackgroundThreads.h"
+#include "ImiImage.h"
 #include "ImiLibrary.h"
 #include "SettingsStore.h"
 #include "UiChannel.h"
@@ -21,7 +22,9 @@ class CFoldersTreeDockView;
 class CImagePreviewDockView;
 class CPropertyDockView;
 class CSystemImageList;
+class wxListEvent;
 class wxTreeEvent;
+struct CFileEntry;
 
 class CMainFrame : public wxFrame, public IWorkerTarget
 {
@@ -47,6 +50,11 @@ public:
     CPropertyDockView* PropertyView() const { return m_propertyView; }
     CImagePreviewDockView* PreviewView() const { return m_previewView; }
     wxAuiManager& DockManager() { return m_dock; }
+
+    // Opens and reads a file for display, recording its camera in the 35mm table; null when it cannot be opened.
+    CImiPtr<CImiImage> ReadItemMetadata(const CString& path);
+    // The focused file's image, its file closed; null when none.
+    const CImiPtr<CImiImage>& CurrentImage() const { return m_currentImage; }
 
     // Stops both workers, empties the list and reads node's folder.
     BOOL LoadFolder(const CFolderTreeItem* node);
@@ -76,6 +84,8 @@ private:
     void OnViewDefaultLayout(wxCommandEvent& event);
     void OnUpdateViewToggle(wxUpdateUIEvent& event);
     void OnTreeSelChanged(wxTreeEvent& event);
+    void OnListItemFocused(wxListEvent& event);
+    void ShowItemPreview(const CFileEntry& entry);
     void OnTreeItemCollapsed(wxTreeEvent& event);
 
     void OnFolderReadStart();
@@ -88,6 +98,7 @@ private:
     CSettingsRecord m_settings;
     C35mmEquivTable m_equivTable;
     CImiLibrary m_library;
+    CImiPtr<CImiImage> m_currentImage;
     std::unique_ptr<CSystemImageList> m_images;
     wxAuiManager m_dock;
     CFileListView* m_fileList = nullptr;

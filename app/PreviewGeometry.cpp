@@ -16,28 +16,3 @@ CPreviewRect ComputePreviewRect(i32 paneWidth, i32 paneHeight, i32 bitmapWidth, 
     const i32 height = static_cast<i32>(paneWidth / image);
     return {0, centreY - height / 2, paneWidth, height};
 }
-
-void ComputeReducedSize(i32 width, i32 height, i32 box, i32& outWidth, i32& outHeight)
-{
-    if (width <= 0 || height <= 0)
-    {
-        outWidth = outHeight = 0;
-        return;
-    }
-    const double ratio = static_cast<double>(width) / height;
-    if (ratio > 1.0)
-    {
-        outWidth = box;
-        outHeight = static_cast<i32>(box / ratio);
-    }
-    else
-    {
-        outHeight = box;
-        outWidth = static_cast<i32>(box * ratio);
-    }
-    // A very long image would round its short side to nothing.
-    if (outWidth < 1)
-        outWidth = 1;
-    if (outHeight < 1)
-        outHeight = 1;
-}

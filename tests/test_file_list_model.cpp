@@ -226,22 +226,3 @@ TEST(ComputePreviewRect, CentresOrFitsTheBitmap)
         EXPECT_EQ(ComputePreviewRect(c.paneWidth, c.paneHeight, c.bitmapWidth, c.bitmapHeight, c.fit), c.expected);
     }
 }
-
-TEST(ComputeReducedSize, KeepsTheAspectRatioInTheBox)
-{
-    struct Case
-    {
-        i32 width, height, outWidth, outHeight;
-    };
-    constexpr Case kCases[] = {
-        {4000, 3000, 160, 120}, {3000, 4000, 120, 160}, {500, 500, 160, 160}, {4000, 10, 160, 1}, {10, 4000, 1, 160},
-    };
-    for (const Case& c : kCases)
-    {
-        i32 width = 0;
-        i32 height = 0;
-        ComputeReducedSize(c.width, c.height, 160, width, height);
-        EXPECT_EQ(width, c.outWidth);
-        EXPECT_EQ(height, c.outHeight);
-    }
-}

@@ -1,6 +1,7 @@
-#include "CameraRecord.h"
+#include "FolderListing.h"
 
 #include "35mmEquivTable.h"
+#include "ImiLibrary.h"
 #include "ImiMetadata.h"
 #include "ImiVarText.h"
 #include "TagsRegistryServer.h"
@@ -34,4 +35,20 @@ bool RecordCamera(C35mmEquivTable& table, const CImiMetadata& metadata, const CT
     }
     factor = table[index].factor;
     return true;
+}
+
+CImiPtr<CImiImage> ReadItemMetadata(const CImiLibrary& library, C35mmEquivTable& table, const CString& path)
+{
+    CImiPtr<CImiImage> image;
+    library.OpenImage(image, path);
+    if (!image)
+        return nullptr;
+    if (FAILED(image->ReadMetadata()))
+        return image;
+    CImiPtr<CImiMetadata> metadata;
+    image->GetMetadata(&metadata);
+    double factor = 0.0;
+    if (metadata && RecordCamera(table, *metadata, library, factor))
+        image->SetFocalLengthIn35mm(factor);
+    return image;
 }

@@ -1,4 +1,4 @@
-#include "CameraRecord.h"
+#include "FolderListing.h"
 
 #include "35mmEquivTable.h"
 #include "ImiLibrary.h"
