@@ -355,6 +355,29 @@ TEST_F(FolderLoadingTest, AProgramSelectionAfterTheFirstLoadOnlyEmptiesTheList)
     CloseFrame();
 }
 
+TEST_F(FolderLoadingTest, AProgramSelectionDuringAReadStopsTheReaderBeforeEmptyingTheList)
+{
+    const std::string many = Home() + "/many";
+    std::filesystem::create_directories(many);
+    const std::string sample = Fixtures("images") + "/smiley1.jpg";
+    for (int i = 0; i < 300; ++i)
+        std::filesystem::copy_file(sample, many + "/f" + std::to_string(i) + ".jpg");
+    std::filesystem::create_directories(Home() + "/other");
+    StartFrame();
+    LoadFolderOf(Home() + "/other");
+    wxTreeCtrl* tree = m_frame->FolderView()->GetTreeCtrl();
+    const wxTreeItemId home = m_frame->FolderView()->FindChildItem(CItemIDList::OfItem(Home().c_str()), wxTreeItemId());
+    tree->SelectItem(m_frame->FolderView()->FindChildItem(CItemIDList::OfItem("many"), home));  // as the user does
+    PumpUntil([this] { return m_frame->FileList()->GetItemCount() > 5; });
+    ASSERT_TRUE(m_frame->IsReadingFolder());
+    m_frame->FolderView()->SelectAsProgram(m_frame->FolderView()->FindChildItem(CItemIDList::OfItem("other"), home));
+    EXPECT_FALSE(m_frame->IsReadingFolder());
+    PumpFor(200);
+    // A reader left running would have filled the list again.
+    EXPECT_EQ(m_frame->FileList()->GetItemCount(), 0);
+    CloseFrame();
+}
+
 TEST_F(FolderLoadingTest, ChoosingAFolderDuringAReadListsOnlyTheNewOne)
 {
     const std::string many = Home() + "/many";

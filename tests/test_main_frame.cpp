@@ -13,6 +13,8 @@
 #include <wx/notebook.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/statusbr.h>
+#include <wx/button.h>
+#include <wx/tglbtn.h>
 
 namespace {
 
@@ -153,6 +155,8 @@ TEST_F(MainFrameTest, AFirstStartShowsTheDefaults)
     EXPECT_NEAR(m_frame->FolderView()->GetSize().GetWidth(), 200, 20);
     EXPECT_NEAR(m_frame->PropertyView()->GetSize().GetWidth(), 300, 20);
     EXPECT_TRUE(m_frame->FolderView()->GetTreeCtrl()->HasFocus() || wxWindow::FindFocus() == nullptr);
+    // No folder was read, so nothing else would take the busy cursor down.
+    EXPECT_FALSE(wxIsBusy());
     CloseFrame();
 }
 
@@ -339,4 +343,32 @@ TEST_F(MainFrameTest, ClosingDuringAFolderReadStopsTheReaderFirst)
     m_frame = nullptr;
     const std::string store = ReadWholeFile(Home() + "/.config/Ferncroft/VellumarProDemo.ini");
     EXPECT_NE(store.find("cwd=sz:" + Home() + "/many"), std::string::npos);
+}
+
+TEST_F(MainFrameTest, ThePropertyViewHoldsTabsAndAGrid)
+{
+    m_folder.Write("home/.config/Ferncroft/VellumarProDemo.ini",
+                   "ver=dword:00000402\n"
+                   "Set1=hex:0100000000000000010000000100000000000000010000000100000001000000\n");
+    StartFrame();
+    CPropertyDockView* view = m_frame->PropertyView();
+    EXPECT_TRUE(view->GetToggleButton()->GetValue());
+    EXPECT_EQ(view->GetToggleButton()->GetToolTipText(), "Display selected tags only");
+    EXPECT_EQ(view->GetEditButton()->GetLabel(), "Edit Exif/Iptc");
+    EXPECT_EQ(view->AddTab("File", 1, false), 0);
+    EXPECT_EQ(view->AddTab("Exif", 2, false), 1);
+    EXPECT_EQ(view->AddTab("Xmp", 4, true), 2);
+    u32 data = 0;
+    ASSERT_TRUE(view->GetSelectedTabData(data));
+    EXPECT_EQ(data, 4u);
+    EXPECT_TRUE(view->SelectTab(1));
+    ASSERT_TRUE(view->GetSelectedTabData(data));
+    EXPECT_EQ(data, 2u);
+    EXPECT_FALSE(view->SelectTab(3));
+    view->GetPropertyList()->Append(new wxPropertyCategory("Image"));
+    view->ClearAll(true);
+    EXPECT_EQ(view->GetTabCount(), 0);
+    EXPECT_FALSE(view->GetSelectedTabData(data));
+    EXPECT_EQ(view->GetPropertyList()->GetRoot()->GetChildCount(), 0u);
+    CloseFrame();
 }
