@@ -40,7 +40,7 @@ CPropertyDockView::CPropertyDockView(wxWindow* parent, bool selectedTagsOnly)
     m_toggle->SetValue(selectedTagsOnly);
     m_grid = new wxPropertyGrid(this, IDC_PROPERTY_LIST, wxDefaultPosition, wxDefaultSize,
                                 wxPG_DEFAULT_STYLE | wxPG_SPLITTER_AUTO_CENTER | wxBORDER_THEME);
-    auto* frameBox = new wxPanel(this, IDC_PROPERTY_FRAME, wxDefaultPosition, wxDefaultSize, wxBORDER_STATIC);
+    auto* frameBox = new wxPanel(this, IDC_PROPERTY_FRAME, wxDefaultPosition, wxDefaultSize, wxBORDER_THEME);
     m_title = new wxStaticText(frameBox, IDC_PROPERTY_TITLE, wxString(), wxDefaultPosition, wxDefaultSize,
                                wxST_ELLIPSIZE_END);
     m_title->SetFont(m_title->GetFont().Bold());

@@ -113,6 +113,18 @@ TEST_F(MainFrameTest, TheMenuBarHoldsEveryCommandAndDisablesTheUnbuiltOnes)
     CloseFrame();
 }
 
+TEST_F(MainFrameTest, ExitClosesTheWindowAndSavesTheSettings)
+{
+    StartFrame();
+    SendCommand(m_frame, ID_APP_EXIT);
+    EXPECT_TRUE(PumpUntil([] { return CMainFrame::GetMainFrame() == nullptr; }));
+    m_frame = nullptr;
+    const std::string store = ReadWholeFile(Home() + "/.config/Ferncroft/VellumarProDemo.ini");
+    EXPECT_NE(store.find("ver=dword:00000402"), std::string::npos);
+    EXPECT_NE(store.find("perspective="), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(Home() + "/.config/Ferncroft/Vellumar Pro/efl.xml"));
+}
+
 TEST_F(MainFrameTest, AFirstStartShowsTheDefaults)
 {
     StartFrame();
