@@ -109,6 +109,10 @@ CMainFrame::~CMainFrame()
     m_folderReader.StopPumping();
     m_work.StopPumping();
     m_dock.UnInit();
+    // Views being destroyed still send notifications; they reach no handler.
+    Unbind(wxEVT_TREE_SEL_CHANGED, &CMainFrame::OnTreeSelChanged, this);
+    Unbind(wxEVT_TREE_ITEM_COLLAPSED, &CMainFrame::OnTreeItemCollapsed, this);
+    Unbind(wxEVT_LIST_ITEM_FOCUSED, &CMainFrame::OnListItemFocused, this);
     // The views borrow members of this object: they go before the members do.
     // (The menu and status bars stay for the frame's own destructor.)
     for (wxWindow* view : std::initializer_list<wxWindow*>{m_fileList, m_folderView, m_propertyView, m_previewView})
