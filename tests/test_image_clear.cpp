@@ -169,6 +169,22 @@ TEST_F(ImageClearAndCopy, Exiv2RefusalsBecomeCodesOfTheCopyAndTheWrite)
     EXPECT_EQ(ReadBytes(PathOf("exiv2-canon-powershot-s40.crw")), ReadBytes(FixturePath("images", "exiv2-canon-powershot-s40.crw")));
 }
 
+TEST_F(ImageClearAndCopy, CopyIntoAFormatWithoutThatBlockIsNotSupported)
+{
+    // A minimal Panasonic RW2: Exiv2 refuses to set its EXIF block.
+    std::vector<unsigned char> rw2 = {'I', 'I', 0x55, 0x00, 0x18, 0, 0, 0};
+    rw2.resize(0x18, 0);
+    const unsigned char ifd[] = {1, 0, 2, 0, 3, 0, 1, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0};
+    rw2.insert(rw2.end(), std::begin(ifd), std::end(ifd));
+    const std::string path = PathOf("panasonic.rw2");
+    WriteBytes(path, rw2);
+    CImiPtr<CImiImage> image = OpenAndRead(path);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->CopyXmpToExif(), E_IMI_WRITE_NOT_SUPPORTED);
+    EXPECT_EQ(image->WriteMetadata(PathOf("out.rw2").c_str()), E_IMI_WRITE_NOT_SUPPORTED);
+    EXPECT_EQ(ReadBytes(path), rw2);
+}
+
 TEST_F(ImageClearAndCopy, FocalLengthIn35mmIsTheFocalLengthTimesTheFactorTruncated)
 {
     struct Case
