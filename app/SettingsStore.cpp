@@ -4,6 +4,7 @@
 #include "PathUtils.h"
 #include "Path.h"
 #include "RegKey.h"
+#include "TagTextsFile.h"
 #include "TagsRegistryServer.h"
 #include "UserFolders.h"
 
@@ -38,16 +39,15 @@ CSettingsPaths DefaultSettingsPaths(const CString& executable)
     const CString config = GetUserConfigFolder();
     paths.storeFile = config + "/Ferncroft/VellumarProDemo.ini";
     paths.equivFile = config + "/Ferncroft/Vellumar Pro/efl.xml";
-    const CString name = PathNameOf(executable);
-    const int dot = name.ReverseFind('.');
-    paths.tagTextsFile =
-        (dot > 0 ? executable.Left(executable.GetLength() - (name.GetLength() - dot)) : executable) + ".tags";
+    paths.tagTextsFile = TagTextsPathFor(executable, config + "/Ferncroft");
     return paths;
 }
 
 void CSettingsStore::Load(CSettingsRecord& settings, C35mmEquivTable& equivTable,
-                          const CTagsRegistryServer& registry) const
+                          CTagsRegistryServer& registry) const
 {
+    if (!m_paths.tagTextsFile.IsEmpty())
+        registry.LoadTagTexts(m_paths.tagTextsFile);
     RegKey key;
     if (OpenCurrentVersion(m_paths.storeFile, key))
     {
@@ -72,7 +72,8 @@ void CSettingsStore::Load(CSettingsRecord& settings, C35mmEquivTable& equivTable
                 settings.columns.push_back({id, kDefaultColumnWidth});
 }
 
-bool CSettingsStore::Save(const CSettingsRecord& settings, const C35mmEquivTable& equivTable) const
+bool CSettingsStore::Save(const CSettingsRecord& settings, const C35mmEquivTable& equivTable,
+                          const CTagsRegistryServer& registry) const
 {
     RegKey key;
     if (FAILED(key.Create(m_paths.storeFile)))
@@ -94,6 +95,8 @@ bool CSettingsStore::Save(const CSettingsRecord& settings, const C35mmEquivTable
     key.Close();
     if (CreateDirectoryChain(m_paths.equivFile, true))
         equivTable.Save(m_paths.equivFile);
+    if (!m_paths.tagTextsFile.IsEmpty())
+        registry.SaveTagTexts(m_paths.tagTextsFile);
     return written;
 }
 

@@ -44,7 +44,8 @@ struct CSettingsPaths
 };
 
 // The paths of this user and this program: the settings file and efl.xml
-// below the user's configuration folder, the tag texts beside executable.
+// below the user's configuration folder, the tag texts beside executable
+// (or beside the settings file when that folder is not writable).
 CSettingsPaths DefaultSettingsPaths(const CString& executable);
 
 // The five columns a first start shows.
@@ -60,12 +61,15 @@ public:
 
     const CSettingsPaths& Paths() const { return m_paths; }
 
-    // Reads what the store holds into the records; a value that is missing,
-    // of the wrong type or size, or unreadable leaves its record as it was.
-    // Then the default columns when there are none.
-    void Load(CSettingsRecord& settings, C35mmEquivTable& equivTable, const CTagsRegistryServer& registry) const;
-    // Writes every value, then efl.xml; false (nothing written) when the store cannot be created.
-    bool Save(const CSettingsRecord& settings, const C35mmEquivTable& equivTable) const;
+    // Reads the tag texts into the registry, then what the store holds into
+    // the records: a value that is missing, of the wrong type or size, or
+    // unreadable leaves its record as it was. Then the default columns when
+    // there are none.
+    void Load(CSettingsRecord& settings, C35mmEquivTable& equivTable, CTagsRegistryServer& registry) const;
+    // Writes every value, then efl.xml and the tag texts; false, with nothing
+    // written, when the store cannot be created.
+    bool Save(const CSettingsRecord& settings, const C35mmEquivTable& equivTable,
+              const CTagsRegistryServer& registry) const;
 
     // The saved layout; false when there is none or the version is not the program's.
     bool LoadLayout(CWindowLayout& layout) const;

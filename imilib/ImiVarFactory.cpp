@@ -49,7 +49,11 @@ CImiPtr<CImiVar> CreateValue(u32 tagId)
     const CTagsRegNodeTag* tag = registry ? registry->FindTagById(tagId) : nullptr;
     if (!tag)
         return nullptr;
-    const i32 m = static_cast<i32>(std::min<u32>(tag->GetMinCount(), std::numeric_limits<i32>::max()));
+    u32 minCount = tag->GetMinCount();
+    // IPTC counts are octets: a dataset of one 16-bit number has the count 2.
+    if (GroupOfId(tagId) == IMI_GROUP_IPTC && GetTypeSize(static_cast<u16>(tag->GetType())) > 1)
+        minCount /= GetTypeSize(static_cast<u16>(tag->GetType()));
+    const i32 m = static_cast<i32>(std::min<u32>(minCount, std::numeric_limits<i32>::max()));
     switch (tag->GetType())
     {
     case IMI_TYPE_BYTE: return Make<CImiVarByte>(m, u8{0});

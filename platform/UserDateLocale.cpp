@@ -94,10 +94,11 @@ bool IsCLocaleName(const std::string& name)
     return name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0;
 }
 
-std::unique_ptr<CUserDateLocale>& UserLocaleSlot()
+// A locale put in place by SetUserDateLocale; null while the environment's is used.
+std::unique_ptr<CUserDateLocale>& InjectedLocale()
 {
-    static std::unique_ptr<CUserDateLocale> slot;
-    return slot;
+    static std::unique_ptr<CUserDateLocale> injected;
+    return injected;
 }
 
 } // namespace
@@ -548,15 +549,15 @@ bool CUserDateLocale::Parse(const char* text, Parts prefer, CDateTimeFields& out
 
 const CUserDateLocale& GetUserDateLocale()
 {
-    std::unique_ptr<CUserDateLocale>& slot = UserLocaleSlot();
-    if (!slot)
-        slot = std::make_unique<CUserDateLocale>(CUserDateLocale::FromEnvironment());
-    return *slot;
+    // Built once, safely also when a worker thread asks first.
+    static const CUserDateLocale environment = CUserDateLocale::FromEnvironment();
+    const CUserDateLocale* injected = InjectedLocale().get();
+    return injected ? *injected : environment;
 }
 
 CUserDateLocale SetUserDateLocale(const CUserDateLocale& locale)
 {
     CUserDateLocale previous = GetUserDateLocale();
-    UserLocaleSlot() = std::make_unique<CUserDateLocale>(locale);
+    InjectedLocale() = std::make_unique<CUserDateLocale>(locale);
     return previous;
 }

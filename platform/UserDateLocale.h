@@ -91,5 +91,6 @@ private:
 
 // The pattern object of the run; built from the environment on first use.
 const CUserDateLocale& GetUserDateLocale();
-// Replaces it (tests; not thread-safe) and returns the one before.
+// Replaces it (tests; not thread-safe, and references from GetUserDateLocale
+// become invalid) and returns the one before.
 CUserDateLocale SetUserDateLocale(const CUserDateLocale& locale);

@@ -31,6 +31,7 @@ constexpr u32 kDestLatitude = 0x02030014;
 constexpr u32 kDestLongitude = 0x02030016;
 constexpr u32 kDateStamp = 0x0203001D;
 constexpr u32 kInvalidTypeTag = 0x02030099;
+constexpr u32 kRecordVersion = 0x03020000;
 constexpr u32 kDateCreated = 0x03020037;
 constexpr u32 kTimeCreated = 0x0302003C;
 constexpr u32 kCaption = 0x03020078;
@@ -89,6 +90,7 @@ protected:
 
         r.PushGroup(r.AddGroup(IMI_GROUP_IPTC, "Iptc", nullptr));
         r.PushGroup(r.AddGroup(2, "Application", nullptr));
+        r.AddTag(kRecordVersion & 0xFFFF, "RecordVersion", 3, IMI_TAG_MANDATORY, 2, 2, nullptr);
         r.AddTag(kDateCreated & 0xFFFF, "DateCreated", 11, 0, 0, 0, nullptr);
         r.AddTag(kTimeCreated & 0xFFFF, "TimeCreated", 12, 0, 0, 0, nullptr);
         r.AddTag(kCaption & 0xFFFF, "Caption", 2, 0, 0, 2000, nullptr);

@@ -88,3 +88,14 @@ TEST_F(LibraryValuesTest, SetValueChecksTheRegisteredType)
     EXPECT_EQ(set.SetValue(kOrientation, new CImiVarShort(1, 3)), 1);
     EXPECT_EQ(m_library.TagType(kOrientation), static_cast<u32>(IMI_TYPE_USHORT));
 }
+
+TEST_F(LibraryValuesTest, PackedValueTextsCombineTheirElements)
+{
+    constexpr u32 kSubSampling = 0x02010212;
+    CImiPtr<CImiVarShort> twoOne(new CImiVarShort(2, 2));
+    twoOne->SetAt(1, 1);
+    EXPECT_EQ(Display(kSubSampling, twoOne), "YCbCr4:2:2");
+    EXPECT_EQ(Display(0x02050212, twoOne), "YCbCr4:2:2");  // the thumbnail's namesake
+    EXPECT_EQ(Display(kSubSampling, new CImiVarShort(1, 2)), "<undefined>");
+    EXPECT_EQ(Display(kSubSampling, new CImiVarShort(2, 300)), "<undefined>");
+}

@@ -100,7 +100,7 @@ TEST_F(SettingsStoreTest, SavedSettingsReadBack)
     saved.currentFolder = "/home/user/Pictures/2010 trip";
     C35mmEquivTable table;
     table.Add("Canon", "Canon EOS 300D DIGITAL", 1.6);
-    ASSERT_TRUE(Store().Save(saved, table));
+    ASSERT_TRUE(Store().Save(saved, table, m_registry));
 
     C35mmEquivTable loadedTable;
     const CSettingsRecord loaded = Load(loadedTable);
@@ -120,7 +120,7 @@ TEST_F(SettingsStoreTest, ValuesAreStoredAsTheirByteImages)
     CSettingsRecord saved;
     saved.columns = {{kFlash, 80}};
     C35mmEquivTable table;
-    ASSERT_TRUE(Store().Save(saved, table));
+    ASSERT_TRUE(Store().Save(saved, table, m_registry));
     RegKey key;
     ASSERT_EQ(key.Open(m_paths.storeFile), S_OK);
     u32 version = 0;
@@ -195,6 +195,23 @@ TEST_F(SettingsStoreTest, TheTableFileIsReadWithTheCurrentVersion)
     EXPECT_DOUBLE_EQ(table[0].factor, 1.6);
 }
 
+TEST_F(SettingsStoreTest, TagTextsAreWrittenAtSaveAndReadAtLoad)
+{
+    CSettingsRecord settings;
+    C35mmEquivTable table;
+    ASSERT_TRUE(Store().Save(settings, table, m_registry));
+    const std::string texts = ReadWholeFile(m_paths.tagTextsFile.GetString());
+    EXPECT_NE(texts.find("/Exif/Photo/Flash"), std::string::npos);
+
+    const std::string edited = m_folder.Write("vellumar.tags",
+        "<tags><tag id=\"0x02029209\"><name>/Exif/Photo/Flash</name><title>Blitz</title>"
+        "<description>Der Blitz</description></tag></tags>");
+    CTagsRegNode* flash = m_registry.FindNodeByPath("/Exif/Photo/Flash");
+    ASSERT_NE(flash, nullptr);
+    Load(table);
+    EXPECT_EQ(CString(flash->GetTitle()), "Blitz");
+}
+
 TEST_F(SettingsStoreTest, NothingIsSavedWhenTheStoreCannotBeCreated)
 {
     const std::string blocker = m_folder.Write("blocker", "x");
@@ -202,7 +219,7 @@ TEST_F(SettingsStoreTest, NothingIsSavedWhenTheStoreCannotBeCreated)
     CSettingsRecord settings;
     C35mmEquivTable table;
     table.Add("a", "b", 1.0);
-    EXPECT_FALSE(Store().Save(settings, table));
+    EXPECT_FALSE(Store().Save(settings, table, m_registry));
     EXPECT_FALSE(std::filesystem::exists(m_paths.equivFile.GetString()));
 }
 
@@ -212,7 +229,7 @@ TEST_F(SettingsStoreTest, LayoutRoundTripsOnlyWithTheCurrentVersion)
     EXPECT_FALSE(Store().LoadLayout(layout));
     CSettingsRecord settings;
     C35mmEquivTable table;
-    ASSERT_TRUE(Store().Save(settings, table));
+    ASSERT_TRUE(Store().Save(settings, table, m_registry));
     const CWindowLayout saved{-20, 30, 900, 700, 1, "layout2|name=Folders;state=1|"};
     ASSERT_TRUE(Store().SaveLayout(saved));
     ASSERT_TRUE(Store().LoadLayout(layout));
@@ -234,9 +251,10 @@ TEST(DefaultSettingsPaths, FollowTheConfigFolderAndTheExecutable)
 {
     CScratchFolder folder;
     ScopedEnv config("XDG_CONFIG_HOME", folder.Str());
-    const CSettingsPaths paths = DefaultSettingsPaths("/opt/v.1/bin/vellumar");
+    const CString executable = (folder.Str() + "/bin.1/vellumar").c_str();
+    std::filesystem::create_directories(folder.Path() / "bin.1");
+    const CSettingsPaths paths = DefaultSettingsPaths(executable);
     EXPECT_EQ(paths.storeFile, (folder.Str() + "/Ferncroft/VellumarProDemo.ini").c_str());
     EXPECT_EQ(paths.equivFile, (folder.Str() + "/Ferncroft/Vellumar Pro/efl.xml").c_str());
-    EXPECT_EQ(paths.tagTextsFile, "/opt/v.1/bin/vellumar.tags");
-    EXPECT_EQ(DefaultSettingsPaths("/x/tool.exe").tagTextsFile, "/x/tool.tags");
+    EXPECT_EQ(paths.tagTextsFile, executable + ".tags");
 }

@@ -264,6 +264,13 @@ TEST_F(ValueRegistryTest, CreateValueFillsTheMinimumCount)
     EXPECT_TRUE(dateStamp->IsValid());
     EXPECT_STREQ(static_cast<CImiVarAscii*>(dateStamp.Get())->GetText(), "");
 
+    // IPTC counts octets: the one 16-bit number of RecordVersion has the count 2.
+    CImiPtr<CImiVar> recordVersion = CreateValue(kRecordVersion);
+    ASSERT_TRUE(recordVersion && recordVersion->IsA(&CImiVarShort::ClassInfo));
+    EXPECT_EQ(recordVersion->GetCount(), 1);
+    ASSERT_TRUE(recordVersion->FromString("4", 0));
+    EXPECT_EQ(recordVersion->GetRawSize(), 2);
+
     CImiPtr<CImiVar> version2 = CreateValue(kExifVersion);
     EXPECT_EQ(version2->GetCount(), 4);
     EXPECT_EQ(CreateValue(kSLongTag)->GetCount(), 2);

@@ -1,5 +1,6 @@
 #include "TagTables.h"
 
+#include "ExifFormatters.h"
 #include "ExifValueTexts.h"
 #include "ImiVar.h"
 #include "TagsRegistryServer.h"
@@ -63,7 +64,7 @@ void AddImageTags(CTagsRegistryServer& r)
     r.AddTag(                  0x0201, "JPEGInterchangeFormat",       IMI_TYPE_ULONG,     IMI_TAG_SYSTEM,   0,  0,  nullptr);
     r.AddTag(                  0x0202, "JPEGInterchangeFormatLength", IMI_TYPE_ULONG,     IMI_TAG_SYSTEM,   0,  0,  nullptr);
     r.AddTag(                  0x0211, "YCbCrCoefficients",           IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr);
-    AddValueTexts(r.AddEnumTag(0x0212, "YCbCrSubSampling",            IMI_TYPE_USHORT,    0,                0,  0,  nullptr), kYCbCrSubSamplingTexts);
+    AddValueTexts(r.AddEnumTag(0x0212, "YCbCrSubSampling",            IMI_TYPE_USHORT,    0,                0,  0,  nullptr)->SetPackedElements(2), kYCbCrSubSamplingTexts);
     AddValueTexts(r.AddEnumTag(0x0213, "YCbCrPositioning",            IMI_TYPE_USHORT,    0,                0,  0,  nullptr), kYCbCrPositioningTexts);
     r.AddTag(                  0x0214, "ReferenceBlackWhite",         IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr);
     r.AddTag(                  0x02BC, "XMLPacket",                   IMI_TYPE_BYTE,      0,                0,  0,  nullptr);
@@ -138,34 +139,34 @@ void AddImageTags(CTagsRegistryServer& r)
 void AddPhotoTags(CTagsRegistryServer& r)
 {
     //                         tag     name                           type                flags             min max description
-    r.AddTag(                  0x829A, "ExposureTime",                IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr);
-    r.AddTag(                  0x829D, "FNumber",                     IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr);
+    r.AddTag(                  0x829A, "ExposureTime",                IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr)->SetTagFormatters(nullptr, nullptr, FormatExposureTime);
+    r.AddTag(                  0x829D, "FNumber",                     IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr)->SetTagFormatters(nullptr, nullptr, FormatFNumber);
     AddValueTexts(r.AddEnumTag(0x8822, "ExposureProgram",             IMI_TYPE_USHORT,    0,                0,  0,  nullptr), kExposureProgramTexts);
     r.AddTag(                  0x8824, "SpectralSensitivity",         IMI_TYPE_ASCII,     0,                0,  0,  nullptr);
     r.AddTag(                  0x8827, "ISOSpeedRatings",             IMI_TYPE_USHORT,    0,                0,  0,  nullptr);
     r.AddTag(                  0x8828, "OECF",                        IMI_TYPE_UNDEFINED, 0,                0,  0,  nullptr);
-    r.AddTag(                  0x9000, "ExifVersion",                 IMI_TYPE_UNDEFINED, 0,                0,  0,  nullptr);
+    r.AddTag(                  0x9000, "ExifVersion",                 IMI_TYPE_UNDEFINED, 0,                0,  0,  nullptr)->SetTagFormatters(FormatVersionText, ParseVersionText, FormatVersionText);
     r.AddTag(                  0x9003, "DateTimeOriginal",            IMI_TYPE_ASCII,     0,                0,  0,  nullptr);
     r.AddTag(                  0x9004, "DateTimeDigitized",           IMI_TYPE_ASCII,     0,                0,  0,  nullptr);
-    r.AddTag(                  0x9101, "ComponentsConfiguration",     IMI_TYPE_UNDEFINED, 0,                0,  0,  nullptr);
+    r.AddTag(                  0x9101, "ComponentsConfiguration",     IMI_TYPE_UNDEFINED, 0,                0,  0,  nullptr)->SetTagFormatters(nullptr, nullptr, FormatComponentsConfiguration);
     r.AddTag(                  0x9102, "CompressedBitsPerPixel",      IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr);
-    r.AddTag(                  0x9201, "ShutterSpeed",                IMI_TYPE_SRATIONAL, 0,                0,  0,  nullptr);
-    r.AddTag(                  0x9202, "Aperture",                    IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr);
+    r.AddTag(                  0x9201, "ShutterSpeed",                IMI_TYPE_SRATIONAL, 0,                0,  0,  nullptr)->SetTagFormatters(nullptr, nullptr, FormatShutterSpeed);
+    r.AddTag(                  0x9202, "Aperture",                    IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr)->SetTagFormatters(nullptr, nullptr, FormatApexAperture);
     r.AddTag(                  0x9203, "Brightness",                  IMI_TYPE_SRATIONAL, 0,                0,  0,  nullptr);
-    r.AddTag(                  0x9204, "ExposureBias",                IMI_TYPE_SRATIONAL, 0,                0,  0,  nullptr);
-    r.AddTag(                  0x9205, "MaxAperture",                 IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr);
+    r.AddTag(                  0x9204, "ExposureBias",                IMI_TYPE_SRATIONAL, 0,                0,  0,  nullptr)->SetTagFormatters(nullptr, nullptr, FormatExposureBias);
+    r.AddTag(                  0x9205, "MaxAperture",                 IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr)->SetTagFormatters(nullptr, nullptr, FormatApexAperture);
     r.AddTag(                  0x9206, "SubjectDistance",             IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr);
     AddValueTexts(r.AddEnumTag(0x9207, "MeteringMode",                IMI_TYPE_USHORT,    0,                0,  0,  nullptr), kMeteringModeTexts);
     AddValueTexts(r.AddEnumTag(0x9208, "LightSource",                 IMI_TYPE_USHORT,    0,                0,  0,  nullptr), kLightSourceTexts);
     AddValueTexts(r.AddEnumTag(0x9209, "Flash",                       IMI_TYPE_USHORT,    0,                0,  0,  nullptr), kFlashTexts);
-    r.AddTag(                  0x920A, "FocalLength",                 IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr);
+    r.AddTag(                  0x920A, "FocalLength",                 IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr)->SetTagFormatters(nullptr, nullptr, FormatFocalLength);
     r.AddTag(                  0x9214, "SubjectArea",                 IMI_TYPE_USHORT,    0,                0,  0,  nullptr);
     r.AddTag(                  0x927C, "MakerNote",                   IMI_TYPE_UNDEFINED, IMI_TAG_SYSTEM,   0,  0,  nullptr);
     r.AddTag(                  0x9286, "UserComment",                 IMI_TYPE_UNDEFINED, 0,                0,  0,  nullptr);
     r.AddTag(                  0x9290, "SubSecTime",                  IMI_TYPE_ASCII,     0,                0,  0,  nullptr);
     r.AddTag(                  0x9291, "SubSecTimeOriginal",          IMI_TYPE_ASCII,     0,                0,  0,  nullptr);
     r.AddTag(                  0x9292, "SubSecTimeDigitized",         IMI_TYPE_ASCII,     0,                0,  0,  nullptr);
-    r.AddTag(                  0xA000, "FlashpixVersion",             IMI_TYPE_UNDEFINED, 0,                0,  0,  nullptr);
+    r.AddTag(                  0xA000, "FlashpixVersion",             IMI_TYPE_UNDEFINED, 0,                0,  0,  nullptr)->SetTagFormatters(FormatVersionText, ParseVersionText, FormatVersionText);
     AddValueTexts(r.AddEnumTag(0xA001, "ColorSpace",                  IMI_TYPE_USHORT,    0,                0,  0,  nullptr), kColorSpaceTexts);
     r.AddTag(                  0xA002, "PixelXDimension",             IMI_TYPE_ULONG,     0,                0,  0,  nullptr);
     r.AddTag(                  0xA003, "PixelYDimension",             IMI_TYPE_ULONG,     0,                0,  0,  nullptr);
@@ -201,7 +202,7 @@ void AddIopTags(CTagsRegistryServer& r)
 {
     //                         tag     name                           type                flags             min max description
     r.AddTag(                  0x0001, "InteroperabilityIndex",       IMI_TYPE_ASCII,     0,                0,  0,  nullptr);
-    r.AddTag(                  0x0002, "InteroperabilityVersion",     IMI_TYPE_UNDEFINED, 0,                0,  0,  nullptr);
+    r.AddTag(                  0x0002, "InteroperabilityVersion",     IMI_TYPE_UNDEFINED, 0,                0,  0,  nullptr)->SetTagFormatters(FormatVersionText, ParseVersionText, FormatVersionText);
     r.AddTag(                  0x1000, "RelatedImageFileFormat",      IMI_TYPE_ASCII,     0,                0,  0,  nullptr);
     r.AddTag(                  0x1001, "RelatedImageWidth",           IMI_TYPE_ULONG,     0,                0,  0,  nullptr);
     r.AddTag(                  0x1002, "RelatedImageLength",          IMI_TYPE_ULONG,     0,                0,  0,  nullptr);
@@ -210,14 +211,14 @@ void AddIopTags(CTagsRegistryServer& r)
 void AddGpsTags(CTagsRegistryServer& r)
 {
     //                         tag     name                           type                flags             min max description
-    r.AddTag(                  0x0000, "VersionID",                   IMI_TYPE_BYTE,      0,                4,  4,  nullptr);
+    r.AddTag(                  0x0000, "VersionID",                   IMI_TYPE_BYTE,      0,                4,  4,  nullptr)->SetTagFormatters(FormatGpsVersionId, nullptr, FormatGpsVersionId);
     AddValueTexts(r.AddEnumTag(0x0001, "LatitudeRef",                 IMI_TYPE_ASCII,     0,                2,  2,  nullptr), kLatitudeRefTexts);
     r.AddTag(                  0x0002, "Latitude",                    IMI_TYPE_URATIONAL, 0,                3,  3,  nullptr);
     AddValueTexts(r.AddEnumTag(0x0003, "LongitudeRef",                IMI_TYPE_ASCII,     0,                2,  2,  nullptr), kLongitudeRefTexts);
     r.AddTag(                  0x0004, "Longitude",                   IMI_TYPE_URATIONAL, 0,                3,  3,  nullptr);
     AddValueTexts(r.AddEnumTag(0x0005, "AltitudeRef",                 IMI_TYPE_BYTE,      0,                1,  1,  nullptr), kAltitudeRefTexts);
-    r.AddTag(                  0x0006, "Altitude",                    IMI_TYPE_URATIONAL, 0,                1,  1,  nullptr);
-    r.AddTag(                  0x0007, "TimeStamp",                   IMI_TYPE_URATIONAL, 0,                3,  3,  nullptr);
+    r.AddTag(                  0x0006, "Altitude",                    IMI_TYPE_URATIONAL, 0,                1,  1,  nullptr)->SetTagFormatters(FormatGpsAltitude, ParseGpsAltitude, FormatGpsAltitude);
+    r.AddTag(                  0x0007, "TimeStamp",                   IMI_TYPE_URATIONAL, 0,                3,  3,  nullptr)->SetTagFormatters(FormatGpsTimeStamp, ParseGpsTimeStamp, FormatGpsTimeStamp);
     r.AddTag(                  0x0008, "Satellites",                  IMI_TYPE_ASCII,     0,                0,  0,  nullptr);
     AddValueTexts(r.AddEnumTag(0x0009, "Status",                      IMI_TYPE_ASCII,     0,                0,  0,  nullptr), kStatusTexts);
     AddValueTexts(r.AddEnumTag(0x000A, "MeasureMode",                 IMI_TYPE_ASCII,     0,                0,  0,  nullptr), kMeasureModeTexts);
@@ -275,7 +276,7 @@ void AddThumbnailTags(CTagsRegistryServer& r)
     r.AddTag(                  0x0201, "JPEGInterchangeFormat",       IMI_TYPE_ULONG,     IMI_TAG_SYSTEM,   0,  0,  nullptr);
     r.AddTag(                  0x0202, "JPEGInterchangeFormatLength", IMI_TYPE_ULONG,     IMI_TAG_SYSTEM,   0,  0,  nullptr);
     r.AddTag(                  0x0211, "YCbCrCoefficients",           IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr);
-    AddValueTexts(r.AddEnumTag(0x0212, "YCbCrSubSampling",            IMI_TYPE_USHORT,    0,                0,  0,  nullptr), kYCbCrSubSamplingTexts);
+    AddValueTexts(r.AddEnumTag(0x0212, "YCbCrSubSampling",            IMI_TYPE_USHORT,    0,                0,  0,  nullptr)->SetPackedElements(2), kYCbCrSubSamplingTexts);
     AddValueTexts(r.AddEnumTag(0x0213, "YCbCrPositioning",            IMI_TYPE_USHORT,    0,                0,  0,  nullptr), kYCbCrPositioningTexts);
     r.AddTag(                  0x0214, "ReferenceBlackWhite",         IMI_TYPE_URATIONAL, 0,                0,  0,  nullptr);
     r.AddTag(                  0x8298, "Copyright",                   IMI_TYPE_ASCII,     0,                0,  0,  nullptr);

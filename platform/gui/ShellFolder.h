@@ -75,7 +75,7 @@ public:
     virtual HRESULT Next(CItemIDList& item) = 0;
 };
 
-class CShellFolder
+class CShellFolder : public std::enable_shared_from_this<CShellFolder>
 {
 public:
     static ShellFolderPtr GetDesktop();
