@@ -85,8 +85,8 @@ public:
     HRESULT CopyIptcToXmp();
     HRESULT CopyXmpToIptc();
 
-    // Sets FocalLengthIn35mmFilm to FocalLength x factor (truncated); 1 when set,
-    // 0 without a set, a FocalLength or a factor above 0.00001.
+    // Sets FocalLengthIn35mmFilm to FocalLength x factor (truncated), flagged; 1 when
+    // set; 0 without a set or a rational FocalLength, or for a factor of 0.00001 or less.
     u32 SetFocalLengthIn35mm(double factor);
     // Decodes the whole file (BMP, JPEG or TIFF) into out. E_IMI_NOT_OPEN when the
     // file is not open; E_IMI_DECODE_FAILED.
