@@ -1,7 +1,8 @@
 // Changes one tag in N files through the file replacement (a temporary file in
 // the folder that takes the original's place) and, in the same run, lets Exiv2
 // write the same change into copies of the same files; prints both rates and
-// their ratio.
+// their ratio. A third run writes the rebuilt files to a scratch target instead,
+// which shows what the replacement itself (a new file, fsync, rename) costs.
 //
 //     bench_write [count]     copies of the fixture JPEGs, 200 by default
 #include "BenchFiles.h"
@@ -32,8 +33,28 @@ size_t WriteWithLibrary(const CImiLibrary& library, const std::vector<std::strin
             continue;
         CImiPtr<CImiMetadata> metadata;
         image->GetMetadata(&metadata);
-        metadata->SetValue(artistId, new CImiVarAscii(kArtist, static_cast<i32>(std::char_traits<char>::length(kArtist))));
+        metadata->SetValue(artistId, new CImiVarAscii(kArtist, 0));
         if (SUCCEEDED(image->WriteMetadataReplacing(false)))
+            ++written;
+    }
+    return written;
+}
+
+size_t WriteWithoutReplacement(const CImiLibrary& library, const std::vector<std::string>& paths,
+                              const std::string& scratch)
+{
+    const u32 artistId = library.TagIdFromPath("/Exif/Image/Artist");
+    size_t written = 0;
+    for (const std::string& path : paths)
+    {
+        CImiPtr<CImiImage> image;
+        library.OpenImage(image, path.c_str());
+        if (!image || FAILED(image->ReadMetadata()))
+            continue;
+        CImiPtr<CImiMetadata> metadata;
+        image->GetMetadata(&metadata);
+        metadata->SetValue(artistId, new CImiVarAscii(kArtist, 0));
+        if (SUCCEEDED(image->WriteMetadata(scratch.c_str())))
             ++written;
     }
     return written;
@@ -73,8 +94,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    const std::string scratch = ourFiles.Paths().front() + ".scratch";
     double ours = 1e30;
     double exiv2 = 1e30;
+    double rebuildOnly = 1e30;
     size_t ourWritten = 0;
     size_t exiv2Written = 0;
     for (int round = 0; round < kRounds; ++round)
@@ -85,8 +108,14 @@ int main(int argc, char** argv)
         start = NowSeconds();
         exiv2Written = WriteWithExiv2(exiv2Files.Paths());
         exiv2 = std::min(exiv2, NowSeconds() - start);
+        start = NowSeconds();
+        WriteWithoutReplacement(library, ourFiles.Paths(), scratch);
+        rebuildOnly = std::min(rebuildOnly, NowSeconds() - start);
     }
+    std::remove(scratch.c_str());
     PrintComparison("write one tag", ourFiles.Paths().size(), ours, exiv2);
     std::printf("  written: %zu by Vellumar, %zu by Exiv2\n", ourWritten, exiv2Written);
+    std::printf("  Vellumar into a scratch target, no replacement: %.1f files/s, ratio %.2f\n",
+                static_cast<double>(ourFiles.Paths().size()) / rebuildOnly, rebuildOnly / exiv2);
     return 0;
 }

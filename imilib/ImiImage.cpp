@@ -150,11 +150,25 @@ void CImiImage::ReadThumbnail()
     else
         return;
     const Exiv2::DataBuf bytes = thumb.copy();
-    if (bytes.pData_ && bytes.size_ > 0 && thumbnail->Decode(bytes.pData_, static_cast<u32>(bytes.size_)))
+    if (!bytes.pData_ || bytes.size_ <= 0 || static_cast<u64>(bytes.size_) > 0xFFFFFFFFu)
+        return;
+    m_thumbnailBytes.assign(bytes.pData_, bytes.pData_ + bytes.size_);
+    m_thumbnailPending = thumbnail;
+    m_thumbnailReplaced = false;
+}
+
+void CImiImage::GetThumbnail(CImiPtr<CImiThumbnail>* out) const
+{
+    if (m_thumbnailPending)
     {
-        m_thumbnail = thumbnail;
-        m_thumbnailReplaced = false;
+        // A thumbnail that does not decode leaves the member as it was.
+        if (m_thumbnailPending->Decode(m_thumbnailBytes.data(), static_cast<u32>(m_thumbnailBytes.size())))
+            m_thumbnail = m_thumbnailPending;
+        m_thumbnailPending = nullptr;
+        m_thumbnailBytes.clear();
+        m_thumbnailBytes.shrink_to_fit();
     }
+    *out = m_thumbnail;
 }
 
 void CImiImage::DeriveAperture(CImiMetadata& metadata) const
@@ -182,6 +196,8 @@ void CImiImage::DeriveAperture(CImiMetadata& metadata) const
 
 void CImiImage::SetThumbnail(CImiPtr<CImiThumbnail> thumbnail)
 {
+    m_thumbnailPending = nullptr;
+    m_thumbnailBytes.clear();
     m_thumbnail = std::move(thumbnail);
     m_thumbnailReplaced = static_cast<bool>(m_thumbnail);
 }

@@ -47,7 +47,9 @@ public:
     void GetMetadata(CImiPtr<CImiMetadata>* out) const { *out = m_metadata; }
     // Null is allowed: a write without a set rebuilds Exiv2's data as it is.
     void SetMetadata(CImiPtr<CImiMetadata> metadata) { m_metadata = std::move(metadata); }
-    void GetThumbnail(CImiPtr<CImiThumbnail>* out) const { *out = m_thumbnail; }
+    // The file's thumbnail is decoded on the first call, so that listing a folder
+    // does not decode thumbnails it never shows.
+    void GetThumbnail(CImiPtr<CImiThumbnail>* out) const;
     // A thumbnail set here replaces the file's at the next write; the file's own
     // thumbnail is never written back.
     void SetThumbnail(CImiPtr<CImiThumbnail> thumbnail);
@@ -83,8 +85,8 @@ public:
     HRESULT CopyIptcToXmp();
     HRESULT CopyXmpToIptc();
 
-    // Sets FocalLengthIn35mmFilm to FocalLength x factor (truncated); 1 when set,
-    // 0 without a set, a FocalLength or a factor above 0.00001.
+    // Sets FocalLengthIn35mmFilm to FocalLength x factor (truncated), flagged; 1 when
+    // set; 0 without a set or a rational FocalLength, or for a factor of 0.00001 or less.
     u32 SetFocalLengthIn35mm(double factor);
     // Decodes the whole file (BMP, JPEG or TIFF) into out. E_IMI_NOT_OPEN when the
     // file is not open; E_IMI_DECODE_FAILED.
@@ -112,7 +114,10 @@ private:
 
     CImiMemFileIo m_file;
     CImiPtr<CImiMetadata> m_metadata;
-    CImiPtr<CImiThumbnail> m_thumbnail;
+    mutable CImiPtr<CImiThumbnail> m_thumbnail;
+    // The file's thumbnail, not yet decoded, and the kind it is decoded into.
+    mutable std::vector<BYTE> m_thumbnailBytes;
+    mutable CImiPtr<CImiThumbnail> m_thumbnailPending;
     std::unique_ptr<Exiv2::Image> m_image;
     // The thumbnail was made or replaced by the program, not read from the file.
     bool m_thumbnailReplaced = false;

@@ -131,13 +131,17 @@ void ReadExifItems(const Exiv2::ExifData& data, CImiMetadata& metadata)
             datum.copy(raw.data(), Exiv2::littleEndian);
             const u32 tagId = MakeTagId(IMI_GROUP_EXIF, subgroup, datum.tag());
             const auto count = static_cast<i32>(datum.count());
+            CImiType fileType;
+            const bool typeKnown = TypeFromExiv2(datum.typeId(), &fileType);
             CImiPtr<CImiVar> value = CreateValue(tagId);
             // A file may hold a tag in another type than the catalogue's (a SHORT
-            // PixelXDimension, an undated DateTime): it is kept in the file's type.
+            // PixelXDimension, a LONG NewSubfileType, an undated DateTime): it is kept
+            // in the file's type, never read as the catalogue's.
+            if (value && typeKnown && value->GetType().GetCode() != fileType.GetCode())
+                value = nullptr;
             if (!value || !value->ReadRaw(raw.data(), static_cast<i32>(size), count, IMI_LITTLE_ENDIAN))
             {
-                CImiType type;
-                value = TypeFromExiv2(datum.typeId(), &type) ? CreateValueOfType(type) : nullptr;
+                value = typeKnown ? CreateValueOfType(fileType) : nullptr;
                 if (!value || !value->ReadRaw(raw.data(), static_cast<i32>(size), count, IMI_LITTLE_ENDIAN))
                     continue;
             }

@@ -222,11 +222,12 @@ BOOL CImiVarIntegerArray<Derived, Element>::FromString(const CString& text, i32 
     if (HasNul(text))
         return FALSE;
     i32 limit = maxItems;
+    // Undefined bytes keep their count, so a block is never cut or padded by a
+    // parse; an empty value (a tag without a minimum count) takes every byte given.
     if constexpr (Traits::kFixedCount)
     {
-        limit = maxItems <= 0 ? GetCount() : std::min(maxItems, GetCount());
-        if (limit == 0)
-            return FALSE;
+        if (GetCount() > 0)
+            limit = maxItems <= 0 ? GetCount() : std::min(maxItems, GetCount());
     }
     std::vector<Element> elements = m_elements;
     const i32 parsed = ParseArrayTokens(text, limit, [&elements](const std::string& token, i32 index) {

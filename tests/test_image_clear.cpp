@@ -136,6 +136,96 @@ TEST_F(ImageClearAndCopy, CopiesGiveWhatExiv2sConvertersGive)
     EXPECT_FALSE(ListExiv2(PathOf("out-smiley1.jpg")).xmp.empty());
 }
 
+// Each clear and copy on every fixture against Exiv2 doing the same to the same file:
+// the same blocks, or, where Exiv2 refuses, a code and an empty target.
+TEST_F(ImageClearAndCopy, EveryFixtureClearsAndCopiesAsExiv2Does)
+{
+    struct Operation
+    {
+        const char* what;
+        std::function<HRESULT(CImiImage&)> ours;
+        std::function<void(Exiv2::Image&)> exiv2;
+    };
+    const Operation operations[] = {
+        {"clear all", [](CImiImage& image) { return image.ClearAllMetadata(); },
+         [](Exiv2::Image& image) {
+             image.clearExifData();
+             image.clearIptcData();
+             image.clearXmpData();
+         }},
+        {"clear EXIF", [](CImiImage& image) { return image.ClearExif(); },
+         [](Exiv2::Image& image) { image.clearExifData(); }},
+        {"clear IPTC", [](CImiImage& image) { return image.ClearIptc(); },
+         [](Exiv2::Image& image) { image.clearIptcData(); }},
+        {"clear XMP", [](CImiImage& image) { return image.ClearXmp(); },
+         [](Exiv2::Image& image) { image.clearXmpData(); }},
+        {"EXIF to XMP", [](CImiImage& image) { return image.CopyExifToXmp(); },
+         [](Exiv2::Image& image) {
+             Exiv2::XmpData xmp;
+             Exiv2::copyExifToXmp(image.exifData(), xmp);
+             image.setXmpData(xmp);
+         }},
+        {"XMP to EXIF", [](CImiImage& image) { return image.CopyXmpToExif(); },
+         [](Exiv2::Image& image) {
+             Exiv2::ExifData exif;
+             Exiv2::copyXmpToExif(image.xmpData(), exif);
+             image.setExifData(exif);
+         }},
+        {"IPTC to XMP", [](CImiImage& image) { return image.CopyIptcToXmp(); },
+         [](Exiv2::Image& image) {
+             Exiv2::XmpData xmp;
+             Exiv2::copyIptcToXmp(image.iptcData(), xmp);
+             image.setXmpData(xmp);
+         }},
+        {"XMP to IPTC", [](CImiImage& image) { return image.CopyXmpToIptc(); },
+         [](Exiv2::Image& image) {
+             Exiv2::IptcData iptc;
+             Exiv2::copyXmpToIptc(image.xmpData(), iptc);
+             image.setIptcData(iptc);
+         }},
+    };
+    for (const std::string& name : FixtureNames("images"))
+    {
+        for (const Operation& operation : operations)
+        {
+            SCOPED_TRACE(name + ": " + operation.what);
+            const std::string baseline = PathOf("exiv2-" + name);
+            WriteBytes(baseline, ReadBytes(FixturePath("images", name)));
+            bool refused = false;
+            try
+            {
+                Exiv2::Image::AutoPtr exiv2 = Exiv2Read(baseline);
+                operation.exiv2(*exiv2);
+                exiv2->writeMetadata();
+            }
+            catch (const Exiv2::AnyError&)
+            {
+                refused = true;
+            }
+
+            CImiPtr<CImiImage> image = OpenAndRead(CopyOfImage(name));
+            ASSERT_TRUE(image);
+            const HRESULT changed = operation.ours(*image);
+            image->SetMetadata(nullptr);
+            const std::string target = PathOf("out-" + name);
+            const HRESULT written = image->WriteMetadata(target.c_str());
+            if (refused)
+            {
+                EXPECT_LT(written, 0);
+                EXPECT_TRUE(ReadBytes(target).empty());
+                continue;
+            }
+            EXPECT_EQ(changed, S_OK);
+            ASSERT_EQ(written, S_OK);
+            const Exiv2Listing ours = ListExiv2(target);
+            const Exiv2Listing exiv2 = ListExiv2(baseline);
+            EXPECT_EQ(ours.exif, exiv2.exif);
+            EXPECT_EQ(ours.iptc, exiv2.iptc);
+            EXPECT_EQ(ours.xmp, exiv2.xmp);
+        }
+    }
+}
+
 TEST_F(ImageClearAndCopy, CopyIntoAMissingBlockReachesTheFileWrittenWithTheSet)
 {
     // XMP to IPTC on a file without IPTC, and XMP to EXIF on one without EXIF.
@@ -167,6 +257,22 @@ TEST_F(ImageClearAndCopy, Exiv2RefusalsBecomeCodesOfTheCopyAndTheWrite)
             E_IMI_WRITE_NOT_SUPPORTED);
     EXPECT_TRUE(ReadBytes(target).empty());
     EXPECT_EQ(ReadBytes(PathOf("exiv2-canon-powershot-s40.crw")), ReadBytes(FixturePath("images", "exiv2-canon-powershot-s40.crw")));
+}
+
+TEST_F(ImageClearAndCopy, CopyIntoAFormatWithoutThatBlockIsNotSupported)
+{
+    // A minimal Panasonic RW2: Exiv2 refuses to set its EXIF block.
+    std::vector<unsigned char> rw2 = {'I', 'I', 0x55, 0x00, 0x18, 0, 0, 0};
+    rw2.resize(0x18, 0);
+    const unsigned char ifd[] = {1, 0, 2, 0, 3, 0, 1, 0, 0, 0, 100, 0, 0, 0, 0, 0, 0, 0};
+    rw2.insert(rw2.end(), std::begin(ifd), std::end(ifd));
+    const std::string path = PathOf("panasonic.rw2");
+    WriteBytes(path, rw2);
+    CImiPtr<CImiImage> image = OpenAndRead(path);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->CopyXmpToExif(), E_IMI_WRITE_NOT_SUPPORTED);
+    EXPECT_EQ(image->WriteMetadata(PathOf("out.rw2").c_str()), E_IMI_WRITE_NOT_SUPPORTED);
+    EXPECT_EQ(ReadBytes(path), rw2);
 }
 
 TEST_F(ImageClearAndCopy, FocalLengthIn35mmIsTheFocalLengthTimesTheFactorTruncated)

@@ -161,6 +161,20 @@ TEST_F(ImageWrite, SystemAndReadOnlyTagsAreNotWritten)
     EXPECT_EQ(ListExiv2(target).exif, ListExiv2(PlainRewriteOf(name)).exif);
 }
 
+TEST_F(ImageWrite, IptcDatesAndTimesAreWrittenAsExiv2sDatesAndTimes)
+{
+    const std::string target = WriteChanged("smiley1.jpg", [](CImiMetadata& metadata) {
+        CImiPtr<CImiVar> date = CreateValue(IdOf("/Iptc/Application/DateCreated"));
+        ASSERT_TRUE(date && date->ReadRaw(reinterpret_cast<const BYTE*>("20240102"), 8, 8, IMI_LITTLE_ENDIAN));
+        EXPECT_EQ(metadata.SetValue(IdOf("/Iptc/Application/DateCreated"), date), 1);
+        CImiPtr<CImiVar> time = CreateValue(IdOf("/Iptc/Application/TimeCreated"));
+        ASSERT_TRUE(time && time->ReadRaw(reinterpret_cast<const BYTE*>("101112+0130"), 11, 11, IMI_LITTLE_ENDIAN));
+        EXPECT_EQ(metadata.SetValue(IdOf("/Iptc/Application/TimeCreated"), time), 1);
+    });
+    EXPECT_EQ(IptcTexts(target, "Iptc.Application2.DateCreated"), std::vector<std::string>{"2024-01-02"});
+    EXPECT_EQ(IptcTexts(target, "Iptc.Application2.TimeCreated"), std::vector<std::string>{"10:11:12+01:30"});
+}
+
 TEST_F(ImageWrite, IptcItemsOfOtherThanTextDateAndTimeAreNotWritten)
 {
     const std::string target = WriteChanged("smiley1.jpg", [](CImiMetadata& metadata) {

@@ -99,3 +99,31 @@ TEST_F(LibraryValuesTest, PackedValueTextsCombineTheirElements)
     EXPECT_EQ(Display(kSubSampling, new CImiVarShort(1, 2)), "<undefined>");
     EXPECT_EQ(Display(kSubSampling, new CImiVarShort(2, 300)), "<undefined>");
 }
+
+TEST_F(LibraryValuesTest, UndefinedTagsReadBackTheirOwnText)
+{
+    // Tags without a minimum count: export then import must give the same bytes.
+    for (const char* path : {"/Exif/Photo/ComponentsConfiguration", "/Exif/Photo/SceneType",
+                             "/Exif/Gps/ProcessingMethod", "/Exif/Photo/CFAPattern"})
+    {
+        SCOPED_TRACE(path);
+        const u32 id = m_library.TagIdFromPath(path);
+        const BYTE bytes[] = {0x01, 0x02, 0x03, 0x00, 0xFF};
+        CImiPtr<CImiVar> original(new CImiVarUndefined());
+        ASSERT_TRUE(original->ReadRaw(bytes, 5, 5, IMI_LITTLE_ENDIAN));
+        CImiMetadata source;
+        source.AddItem(id, original);
+        CString text;
+        ASSERT_TRUE(source.GetValueText(id, text));
+
+        CImiMetadata target;
+        ASSERT_EQ(target.SetValueFromText(id, text), 1);
+        CImiPtr<CImiVar> imported;
+        target.GetValue(imported, id);
+        ASSERT_TRUE(imported);
+        BYTE back[5] = {};
+        ASSERT_EQ(imported->GetRawSize(), 5);
+        ASSERT_TRUE(imported->WriteRaw(back, 5, IMI_LITTLE_ENDIAN));
+        EXPECT_EQ(std::vector<BYTE>(back, back + 5), std::vector<BYTE>(bytes, bytes + 5));
+    }
+}

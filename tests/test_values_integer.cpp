@@ -262,12 +262,16 @@ TEST(CImiVarInteger, UndefinedParsesHexIntoItsOwnElementsOnly)
     EXPECT_EQ(ElementsOf(v), (std::vector<u32>{1, 2, 3, 4}));
     ASSERT_TRUE(v.FromString("AA BB CC", 2));
     EXPECT_EQ(ElementsOf(v), (std::vector<u32>{0xAA, 0xBB, 3, 4}));
-    // Text without a number, and an Undefined without elements, take nothing and fail.
+    // Text without a number takes nothing and fails.
     EXPECT_FALSE(v.FromString("garbage", 0));
     EXPECT_EQ(ElementsOf(v), (std::vector<u32>{0xAA, 0xBB, 3, 4}));
+    // An Undefined without elements (a tag without a minimum count) takes every byte.
     CImiVarUndefined empty;
-    EXPECT_FALSE(empty.FromString("1 2", 0));
-    EXPECT_EQ(empty.GetCount(), 0);
+    ASSERT_TRUE(empty.FromString("1 2 AB", 0));
+    EXPECT_EQ(ElementsOf(empty), (std::vector<u32>{1, 2, 0xAB}));
+    CImiVarUndefined stillEmpty;
+    EXPECT_FALSE(stillEmpty.FromString("zz", 0));
+    EXPECT_EQ(stillEmpty.GetCount(), 0);
     // A negative limit counts as none.
     ASSERT_TRUE(v.FromString("1 2 3 4 5 6", -1));
     EXPECT_EQ(ElementsOf(v), (std::vector<u32>{1, 2, 3, 4}));
