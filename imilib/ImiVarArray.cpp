@@ -9,17 +9,6 @@ namespace {
 // Numbers longer than this are out of every element's range.
 constexpr u64 kOverflowLimit = u64{1} << 40;
 
-int DigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 99;
-}
-
 } // namespace
 
 std::vector<std::string> SplitTokens(const CString& text, const char* separators)
@@ -58,7 +47,7 @@ bool ReadBoundedInteger(const char*& cursor, NumberSyntax syntax, i64 min, i64 m
         ++p;
     }
     int base = syntax == NumberSyntax::Hex ? 16 : 10;
-    if (syntax != NumberSyntax::Unsigned && p[0] == '0' && (p[1] == 'x' || p[1] == 'X') && DigitValue(p[2]) < 16)
+    if (syntax != NumberSyntax::Unsigned && p[0] == '0' && (p[1] == 'x' || p[1] == 'X') && IsDigitOfBase(p[2], 16))
     {
         base = 16;
         p += 2;
@@ -69,12 +58,12 @@ bool ReadBoundedInteger(const char*& cursor, NumberSyntax syntax, i64 min, i64 m
     const char* digits = p;
     u64 magnitude = 0;
     bool overflow = false;
-    while (DigitValue(*p) < base)
+    while (IsDigitOfBase(*p, base))
     {
         if (magnitude >= kOverflowLimit)
             overflow = true;
         else
-            magnitude = magnitude * static_cast<u64>(base) + static_cast<u64>(DigitValue(*p));
+            magnitude = magnitude * static_cast<u64>(base) + static_cast<u64>(HexDigitValue(*p));
         ++p;
     }
     if (p == digits || overflow)

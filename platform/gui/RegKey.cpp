@@ -59,17 +59,6 @@ CString ToHex(const BYTE* data, size_t size)
     return out;
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 bool FromHex(const char* text, int length, std::vector<BYTE>& out)
 {
     if (length % 2 != 0)
@@ -78,8 +67,8 @@ bool FromHex(const char* text, int length, std::vector<BYTE>& out)
     bytes.reserve(static_cast<size_t>(length / 2));
     for (int i = 0; i < length; i += 2)
     {
-        const int high = HexDigit(text[i]);
-        const int low = HexDigit(text[i + 1]);
+        const int high = HexDigitValue(text[i]);
+        const int low = HexDigitValue(text[i + 1]);
         if (high < 0 || low < 0)
             return false;
         bytes.push_back(static_cast<BYTE>(high << 4 | low));
@@ -234,7 +223,7 @@ HRESULT RegKey::QueryDWORDValue(const char* name, u32& value) const
     if (!StartsWith(text, kDwordPrefix, rest))
         return kInvalidData;
     const char* cursor = text.GetString() + rest;
-    if (HexDigit(*cursor) < 0)
+    if (HexDigitValue(*cursor) < 0)
         return kInvalidData;
     u32 number = 0;
     if (!ReadInteger(cursor, IntegerSyntax::Hex, number, 8) || *cursor != '\0')
