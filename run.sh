@@ -4,4 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 scripts/build.sh build
-echo "Vellumar Pro: the library and its tests are built. The program's window comes in a later version."
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "Vellumar Pro is built (build/app/vellumar), but there is no display to open its window on:" >&2
+  echo "set DISPLAY (or WAYLAND_DISPLAY), or run it under a virtual one: xvfb-run -a ./run.sh" >&2
+  exit 1
+fi
+exec build/app/vellumar

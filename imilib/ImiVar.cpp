@@ -1,4 +1,5 @@
 #include "ImiVar.h"
+#include "ImiVarExiv2.h"
 
 #include <array>
 #include <cstring>
@@ -56,6 +57,56 @@ BOOL ParseTypeName(const char* text, CImiType* out)
         if (strcmp(kTypeTable[code].name, text) == 0)
         {
             *out = CImiType(code);
+            return TRUE;
+        }
+    return FALSE;
+}
+
+namespace {
+
+struct Exiv2TypePair
+{
+    Exiv2::TypeId exiv2;
+    u16 code;
+};
+
+constexpr std::array<Exiv2TypePair, 13> kExiv2Types{{
+    {Exiv2::invalidTypeId, 0},
+    {Exiv2::unsignedByte, 1},
+    {Exiv2::asciiString, 2},
+    {Exiv2::unsignedShort, 3},
+    {Exiv2::unsignedLong, 4},
+    {Exiv2::unsignedRational, 5},
+    {Exiv2::signedByte, 6},
+    {Exiv2::undefined, 7},
+    {Exiv2::signedShort, 8},
+    {Exiv2::signedLong, 9},
+    {Exiv2::signedRational, 10},
+    {Exiv2::date, 11},
+    {Exiv2::time, 12},
+}};
+
+} // namespace
+
+BOOL TypeFromExiv2(Exiv2::TypeId typeId, CImiType* out)
+{
+    for (const Exiv2TypePair& pair : kExiv2Types)
+        if (pair.exiv2 == typeId)
+        {
+            if (out)
+                *out = CImiType(pair.code);
+            return TRUE;
+        }
+    return FALSE;
+}
+
+BOOL TypeToExiv2(u16 code, Exiv2::TypeId* out)
+{
+    for (const Exiv2TypePair& pair : kExiv2Types)
+        if (pair.code == code)
+        {
+            if (out)
+                *out = pair.exiv2;
             return TRUE;
         }
     return FALSE;

@@ -106,13 +106,38 @@ int CTagsRegNodeEnum::LookupValueText(u32 value, CString& out) const
     return 1;
 }
 
+CTagsRegNodeEnum* CTagsRegNodeEnum::SetPackedElements(u32 count)
+{
+    m_packedElements = count;
+    return this;
+}
+
+bool CTagsRegNodeEnum::GetLookupKey(const CImiVar& value, u32& key) const
+{
+    if (m_packedElements <= 1)
+        return value.GetULong(&key, 0);
+    u32 packed = 0;
+    for (u32 i = 0; i < m_packedElements; ++i)
+    {
+        u32 element = 0;
+        if (!value.GetULong(&element, static_cast<i32>(i)) || element > 0xFF)
+            return false;
+        packed = packed << 8 | element;
+    }
+    key = packed;
+    return true;
+}
+
 int CTagsRegNodeEnum::ToDisplay(CImiPtr<CImiVar> value, CString& out) const
 {
     if (!value)
         return 0;
-    u32 number = 0;
-    if (value->GetULong(&number, 0))
-        return LookupValueText(number, out);
+    u32 key = 0;
+    if (GetLookupKey(*value, key))
+        return LookupValueText(key, out);
+    u32 first = 0;
+    if (value->GetULong(&first, 0))
+        return 0;
     return CTagsRegNodeTag::ToDisplay(value, out);
 }
 

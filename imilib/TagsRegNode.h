@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-class CImiVar;
+#include "ImiVar.h"
 class CTagsRegNodeContainer;
 
 // Formatter callbacks of a tag; each returns nonzero on success.
@@ -116,6 +116,9 @@ public:
 
     // Appends {value, text}; a repeated value: the later entry wins the lookup.
     void AddEnumValue(u32 value, const CString& text);
+    // Texts keyed by several elements packed as bytes, first element highest
+    // (YCbCrSubSampling 2 1 is 513); 0 or 1 looks up element 0 alone.
+    CTagsRegNodeEnum* SetPackedElements(u32 count);
     int LookupValueText(u32 value, CString& out) const;
     // The text of element 0's number; 0 when the list lacks it.
     int ToDisplay(CImiPtr<CImiVar> value, CString& out) const override;
@@ -133,6 +136,9 @@ private:
         u32 value;
         CString text;
     };
+    bool GetLookupKey(const CImiVar& value, u32& key) const;
+
     std::unordered_map<u32, size_t> m_valueIndex;
     std::vector<Entry> m_values;
+    u32 m_packedElements = 0;
 };

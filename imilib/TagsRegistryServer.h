@@ -46,6 +46,12 @@ public:
                                  const char* description);
     CTagsRegNodeAlias* AddAlias(u32 id, const char* name, CTagsRegNode* target, const char* description);
 
+    // The tag-texts file: every node with its path, title and description. Loading
+    // applies the entries of tag ids whose title is not empty; FALSE when the file
+    // cannot be parsed. Saving replaces the file whole; FALSE when it cannot be written.
+    BOOL LoadTagTexts(const char* path);
+    BOOL SaveTagTexts(const char* path) const;
+
 private:
     CTagsRegNodeContainer* CurrentContainer() const;
 

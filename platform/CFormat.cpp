@@ -33,17 +33,6 @@ bool IsSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-int DigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 99;
-}
-
 } // namespace
 
 std::string VFormatC(const char* format, va_list args)
@@ -82,6 +71,17 @@ int ScanC(const char* text, const char* format, ...)
     return fields;
 }
 
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 void SkipSpaces(const char*& cursor)
 {
     while (IsSpace(*cursor))
@@ -108,7 +108,7 @@ bool ReadInteger(const char*& cursor, IntegerSyntax syntax, uint32_t& out, int m
         (p[1] == 'x' || p[1] == 'X'))
     {
         // "0x" without a hexadecimal digit reads as the number 0, as glibc does.
-        if (available(p + 2) && DigitValue(p[2]) < 16)
+        if (available(p + 2) && IsDigitOfBase(p[2], 16))
         {
             base = 16;
             digits = p + 2;
@@ -121,9 +121,9 @@ bool ReadInteger(const char*& cursor, IntegerSyntax syntax, uint32_t& out, int m
 
     uint32_t value = 0;
     const char* q = digits;
-    while (available(q) && DigitValue(*q) < base)
+    while (available(q) && IsDigitOfBase(*q, base))
     {
-        value = value * static_cast<uint32_t>(base) + static_cast<uint32_t>(DigitValue(*q));
+        value = value * static_cast<uint32_t>(base) + static_cast<uint32_t>(HexDigitValue(*q));
         ++q;
     }
     if (q == digits)

@@ -31,3 +31,13 @@ bool ReadDouble(const char*& cursor, double& out);
 
 // Skips white space as a blank in a scanf format does.
 void SkipSpaces(const char*& cursor);
+
+// The value of a hexadecimal digit of either case, -1 for any other character.
+int HexDigitValue(char c);
+
+// Whether c is a digit of the base (2 to 16).
+inline bool IsDigitOfBase(char c, int base)
+{
+    const int value = HexDigitValue(c);
+    return value >= 0 && value < base;
+}

@@ -1,6 +1,6 @@
 #pragma once
-// A registry with the Exif group and its maker-note subgroups, and the map from
-// Exiv2's group names to those subgroups.
+// A registry with the File and Exif groups as the catalogue builds them, and the
+// long value-text lists among the maker-note tags.
 #include "TagIds.h"
 #include "TagsRegistryServer.h"
 #include "tags/TagTables.h"
@@ -17,11 +17,8 @@ protected:
     void SetUp() override
     {
         m_registry = std::make_unique<CTagsRegistryServer>();
-        CTagsRegistryServer& r = *m_registry;
-        r.SetCurrentGroup(r.FindNodeByPath("/"));
-        r.PushGroup(r.AddGroup(IMI_GROUP_EXIF, "Exif", "EXIF metadata"));
-        BuildExifMakerNoteSubgroups();
-        r.PopGroup();
+        BuildFileTagTable();
+        BuildExifTagTable();
     }
 
     CTagsRegistryServer& Registry() { return *m_registry; }
@@ -40,43 +37,6 @@ protected:
 private:
     std::unique_ptr<CTagsRegistryServer> m_registry;
 };
-
-// Exiv2 0.27 numbers its directories differently; its group names tell the subgroup.
-struct MakerNoteGroup
-{
-    const char* exiv2Group;
-    u32 subgroup;
-};
-
-constexpr MakerNoteGroup kMakerNoteGroups[] = {
-    {"Canon", 12},        {"CanonCs", 13},      {"CanonSi", 14},      {"CanonCf", 15},      {"CanonPi", 16},
-    {"CanonPa", 17},      {"Fujifilm", 18},     {"Minolta", 19},      {"MinoltaCs5D", 20},  {"MinoltaCs7D", 21},
-    {"MinoltaCsOld", 22}, {"MinoltaCsNew", 23}, {"Nikon1", 24},       {"Nikon2", 25},       {"Nikon3", 26},
-    {"NikonPreview", 27}, {"Olympus", 28},      {"Olympus2", 29},     {"OlympusCs", 30},    {"OlympusEq", 31},
-    {"OlympusRd", 32},    {"OlympusRd2", 33},   {"OlympusIp", 34},    {"OlympusFi", 35},    {"OlympusFe1", 36},
-    {"OlympusFe2", 37},   {"OlympusFe3", 38},   {"OlympusFe4", 39},   {"OlympusFe5", 40},   {"OlympusFe6", 41},
-    {"OlympusFe7", 42},   {"OlympusFe8", 43},   {"OlympusFe9", 44},   {"OlympusRi", 45},    {"Panasonic", 46},
-    {"PanasonicRaw", 47}, {"Pentax", 48},       {"PentaxDng", 48},    {"Sigma", 49},        {"Sony1", 50},
-    {"Sony2", 50},
-};
-
-// The subgroup of an Exiv2 maker-note group, 0 for one without.
-inline u32 SubgroupOfExiv2Group(const std::string& group)
-{
-    for (const MakerNoteGroup& entry : kMakerNoteGroups)
-        if (group == entry.exiv2Group)
-            return entry.subgroup;
-    return 0;
-}
-
-// The first Exiv2 group of a subgroup, null for one without.
-inline const char* Exiv2GroupOfSubgroup(u32 subgroup)
-{
-    for (const MakerNoteGroup& entry : kMakerNoteGroups)
-        if (entry.subgroup == subgroup)
-            return entry.exiv2Group;
-    return nullptr;
-}
 
 // The enum tags whose texts come from Exiv2's print functions.
 constexpr u32 kLongLists[] = {

@@ -1,6 +1,7 @@
 #include "MakerNoteCatalogue.h"
 
 #include "CString.h"
+#include "ExifGroupMap.h"
 #include "ImiVar.h"
 
 #include <exiv2/exiv2.hpp>
@@ -111,6 +112,33 @@ TEST_F(MakerNoteCatalogueTest, SubgroupsHoldTheirTagsListsAndTexts)
     EXPECT_EQ(enumTags, 230u);
     EXPECT_EQ(unnamed, 79u);
     EXPECT_EQ(emptySubgroups, 11u);
+}
+
+TEST_F(MakerNoteCatalogueTest, ExifHoldsAllItsSubgroupsTagsAndShortListTexts)
+{
+    const auto* exif = static_cast<CTagsRegNodeContainer*>(Registry().FindNodeByPath("/Exif"));
+    ASSERT_NE(exif, nullptr);
+    size_t tags = 0, enumTags = 0, emptySubgroups = 0, shortListTexts = 0;
+    for (size_t i = 0; i < exif->GetChildCount(); ++i)
+    {
+        const auto* subgroup = static_cast<const CTagsRegNodeContainer*>(exif->GetChildAt(i));
+        emptySubgroups += subgroup->GetChildCount() == 0;
+        for (const CTagsRegNodeTag* tag : TagsOf(subgroup))
+        {
+            ++tags;
+            if (!tag->IsA(&CTagsRegNodeEnum::ClassInfo))
+                continue;
+            ++enumTags;
+            if (!IsLongList(CTagsRegistryServer::TagIdOfNode(tag)))
+                shortListTexts += static_cast<const CTagsRegNodeEnum*>(tag)->GetValueCount();
+        }
+    }
+    EXPECT_EQ(exif->GetChildCount(), 50u);
+    EXPECT_EQ(tags, 1080u);
+    EXPECT_EQ(enumTags, 273u);
+    EXPECT_EQ(emptySubgroups, 16u);
+    // The standard lists and the maker-note lists given in full.
+    EXPECT_EQ(shortListTexts, 255u + 1021u);
 }
 
 TEST_F(MakerNoteCatalogueTest, TypesAddUpToTheMakerNoteShare)
@@ -269,7 +297,7 @@ TEST_F(MakerNoteCatalogueTest, TagNumbersAreThoseExiv2Knows)
     size_t known = 0;
     for (const SubgroupCounts& subgroup : kSubgroups)
     {
-        const char* group = Exiv2GroupOfSubgroup(subgroup.id);
+        const char* group = ExifGroupNameOfSubgroup(subgroup.id);
         ASSERT_NE(group, nullptr) << subgroup.name;
         std::map<u32, std::string> exiv2Names;
         for (const Exiv2::TagInfo* info = Exiv2::ExifTags::tagList(group); info && info->tag_ != 0xFFFF; ++info)

@@ -1,6 +1,7 @@
 #include "MakerNoteCatalogue.h"
 
 #include "CString.h"
+#include "ExifGroupMap.h"
 #include "ImiVar.h"
 
 #include <exiv2/exiv2.hpp>
@@ -301,11 +302,10 @@ TEST_F(MakerNoteCatalogueTest, ShortListsMostlyAgreeWithExiv2)
         "Exif.Pentax.ImageProcessing",
     };
     size_t pairs = 0, agreeing = 0;
-    for (const MakerNoteGroup& group : kMakerNoteGroups)
+    for (u32 subgroupId = 12; subgroupId <= 50; ++subgroupId)
     {
-        const CTagsRegNodeContainer* subgroup = Subgroup(group.subgroup);
-        if (Exiv2GroupOfSubgroup(group.subgroup) != group.exiv2Group)
-            continue;  // a second Exiv2 name of the same subgroup
+        const CTagsRegNodeContainer* subgroup = Subgroup(subgroupId);
+        const char* exiv2Group = ExifGroupNameOfSubgroup(subgroupId);
         for (size_t i = 0; i < subgroup->GetChildCount(); ++i)
         {
             const CTagsRegNode* node = subgroup->GetChildAt(i);
@@ -315,7 +315,7 @@ TEST_F(MakerNoteCatalogueTest, ShortListsMostlyAgreeWithExiv2)
             if (IsLongList(CTagsRegistryServer::TagIdOfNode(tag)))
                 continue;
             const std::vector<Entry> entries = EntriesOf(tag);
-            const Exiv2::ExifKey key(static_cast<uint16_t>(tag->GetId()), group.exiv2Group);
+            const Exiv2::ExifKey key(static_cast<uint16_t>(tag->GetId()), exiv2Group);
             const Exiv2::TypeId type = static_cast<Exiv2::TypeId>(tag->GetType());
             size_t agreeingHere = 0;
             for (const Entry& entry : entries)

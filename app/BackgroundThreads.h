@@ -1,0 +1,105 @@
+#pragma once
+// The main frame's two worker threads: the folder reader and the work driver.
+// Neither touches the program's state: every step is a call through the
+// UiChannel that runs on the user-interface thread while the worker waits.
+#include "AppMessages.h"
+#include "FolderTreeItem.h"
+#include "UiChannel.h"
+
+#include <array>
+#include <atomic>
+#include <thread>
+
+// The image file extensions, in the order they are tested.
+constexpr std::array<const char*, 22> ImageFileExtensions{
+    ".tif", ".tiff", ".jpg", ".jpeg", ".nef", ".crw", ".cr2", ".mrw", ".png", ".pef", ".arw",
+    ".sr2", ".dng",  ".jp2", ".raf",  ".orf", ".psd", ".rw2", ".pgf", ".sp2", ".raw", ".exv",
+};
+
+// True when the name ends in one of ImageFileExtensions, letter case aside.
+bool HasImageFileExtension(const CString& name);
+
+// One worker thread with a stop flag.
+class CThreadImpl
+{
+public:
+    explicit CThreadImpl(UiChannel& channel);
+    // The thread must have ended: each derived class stops it in its own destructor.
+    virtual ~CThreadImpl();
+    CThreadImpl(const CThreadImpl&) = delete;
+    CThreadImpl& operator=(const CThreadImpl&) = delete;
+
+    // Clears the stop flag and starts the thread; FALSE when a thread still exists or cannot start.
+    BOOL Start();
+    // Sets the stop flag; FALSE when there is no thread.
+    BOOL RequestStop();
+    bool IsStopping() const { return m_stopRequested.load(); }
+    // RequestStop, then waits for the thread without serving its calls: only
+    // for a thread that needs the user-interface thread no more.
+    BOOL Stop();
+    // Joins a thread that has ended; TRUE when no thread remains.
+    BOOL Close();
+    bool HasThread() const { return m_thread.joinable(); }
+    bool HasEnded() const { return m_ended.load(); }
+
+protected:
+    virtual u32 Run() = 0;
+    // Runs call on the user-interface thread; false when the channel refused it.
+    bool CallUi(UiChannel::Call call, intptr_t& result);
+    // Serves this worker's calls until its thread has ended, then closes it.
+    // FALSE when the thread goes on: one of its calls is running further up
+    // the stack, and the thread ends once that call has returned.
+    BOOL StopPumpingThread(bool busy);
+    UiChannel& Channel() { return m_channel; }
+
+private:
+    static void ThreadProc(CThreadImpl* self);
+
+    UiChannel& m_channel;
+    std::thread m_thread;
+    std::atomic<bool> m_stopRequested{false};
+    std::atomic<bool> m_ended{false};
+};
+
+class CBackgroundFolderReader : private CThreadImpl
+{
+public:
+    explicit CBackgroundFolderReader(UiChannel& channel) : CThreadImpl(channel) {}
+    ~CBackgroundFolderReader() override;
+
+    // Reads the folder of node for target. The node's fields are copied, so
+    // the tree may drop the node while the folder is read.
+    BOOL Start(IWorkerTarget* target, const CFolderTreeItem& node);
+    bool IsBusy() const { return m_target.load() != nullptr; }
+    BOOL StopPumping() { return StopPumpingThread(IsBusy()); }
+    using CThreadImpl::HasThread;
+
+private:
+    u32 Run() override;
+    LRESULT Send(u32 message, WPARAM wParam, LPARAM lParam, bool& sent);
+
+    std::atomic<IWorkerTarget*> m_target{nullptr};
+    ShellFolderPtr m_parentFolder;
+    CItemIDList m_relative;
+};
+
+class CBackgroundWork : private CThreadImpl
+{
+public:
+    explicit CBackgroundWork(UiChannel& channel) : CThreadImpl(channel) {}
+    ~CBackgroundWork() override;
+
+    // Walks the selected rows of list for work workId, sending each to target.
+    BOOL Start(IWorkerTarget* target, const IWorkSelection* list, i32 workId);
+    i32 GetWorkId() const { return m_workId.load(); }
+    bool IsBusy() const { return m_target.load() != nullptr; }
+    BOOL StopPumping() { return StopPumpingThread(IsBusy()); }
+    using CThreadImpl::HasThread;
+
+private:
+    u32 Run() override;
+
+    std::atomic<i32> m_workId{0};
+    std::atomic<IWorkerTarget*> m_target{nullptr};
+    std::atomic<const IWorkSelection*> m_list{nullptr};
+};

@@ -1,0 +1,152 @@
+#include "FileListView.h"
+
+#include "ImiLibrary.h"
+#include "SystemImageList.h"
+
+#include <algorithm>
+
+namespace {
+
+wxString ToWx(const CString& text)
+{
+    return wxString::FromUTF8(text.GetString(), text.GetLength());
+}
+
+} // namespace
+
+CFileListView::CFileListView(wxWindow* parent, std::vector<CColumnSetting>* columns, const CImiLibrary* library,
+                             CSystemImageList* images)
+    : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                 wxLC_REPORT | wxLC_VIRTUAL | wxLC_HRULES | wxLC_VRULES | wxBORDER_SUNKEN),
+      m_model(columns), m_library(library), m_images(images)
+{
+    SetName("CFileListView");
+    SetImageList(m_images->GetImageList(), wxIMAGE_LIST_SMALL);
+    Bind(wxEVT_LIST_COL_CLICK, &CFileListView::OnColumnClick, this);
+    Bind(wxEVT_LIST_COL_END_DRAG, &CFileListView::OnColumnEndDrag, this);
+}
+
+CFileEntry* CFileListView::GetFocusedEntry() const
+{
+    const long focused = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+    return focused < 0 ? nullptr : GetEntryAt(focused);
+}
+
+BOOL CFileListView::AddFile(const ShellFolderPtr& folder, const CItemIDList& child,
+                            const CFileListModel::ImageReader& read)
+{
+    // The new row is appended unsorted.
+    ClearSortColumn();
+    std::unique_ptr<CFileEntry> entry = m_model.CreateEntry(folder, child, read);
+    if (!entry)
+        return FALSE;
+    AppendRow(std::move(entry));
+    return TRUE;
+}
+
+void CFileListView::AppendRow(std::unique_ptr<CFileEntry> entry)
+{
+    m_model.Append(std::move(entry));
+    const long count = m_model.GetRowCount();
+    SetItemCount(count);
+    if (count == 1 && GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED) < 0)
+        SetItemState(0, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
+    RefreshItem(count - 1);
+}
+
+void CFileListView::ClearFiles()
+{
+    ClearSortColumn();
+    m_model.Clear();
+    DeleteAllItems();
+}
+
+void CFileListView::RebuildColumns()
+{
+    ClearFiles();
+    DeleteAllColumns();
+    m_model.RebuildColumns(*m_library);
+    for (int column = 0; column < m_model.GetColumnCount(); ++column)
+    {
+        const CListColumn& shown = m_model.GetColumn(column);
+        const u32 width = (*Model().GetColumns())[shown.setting].width;
+        InsertColumn(column, ToWx(shown.title), shown.alignRight ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
+                     static_cast<int>(std::min<u32>(width, 0x7FFF)));
+    }
+}
+
+void CFileListView::SortByColumn(int column)
+{
+    if (column < 0 || column >= m_model.GetColumnCount())
+        return;
+    m_sortDescending = column == m_sortColumn ? !m_sortDescending : false;
+    m_sortColumn = column;
+
+    // The rows' states follow their files through the new order.
+    const CFileEntry* focused = GetFocusedEntry();
+    std::vector<const CFileEntry*> selected;
+    for (long row = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
+         row = GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        selected.push_back(GetEntryAt(row));
+    m_model.Sort(column, m_sortDescending);
+    m_restoringStates = true;
+    for (long row = 0; row < m_model.GetRowCount(); ++row)
+    {
+        const CFileEntry* entry = GetEntryAt(row);
+        long state = 0;
+        if (entry == focused)
+            state |= wxLIST_STATE_FOCUSED;
+        if (std::find(selected.begin(), selected.end(), entry) != selected.end())
+            state |= wxLIST_STATE_SELECTED;
+        SetItemState(row, state, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
+    }
+    m_restoringStates = false;
+    ShowSortIndicator(column, !m_sortDescending);
+    Refresh();
+}
+
+int CFileListView::GetSelectedCount() const
+{
+    return GetSelectedItemCount();
+}
+
+int CFileListView::GetNextSelected(int row) const
+{
+    return static_cast<int>(GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
+}
+
+wxString CFileListView::OnGetItemText(long item, long column) const
+{
+    return ToWx(m_model.GetCellText(static_cast<int>(item), static_cast<int>(column), *m_library));
+}
+
+int CFileListView::OnGetItemImage(long) const
+{
+    return m_images->GetFileIconIndex();
+}
+
+void CFileListView::OnColumnClick(wxListEvent& event)
+{
+    SortByColumn(event.GetColumn());
+}
+
+void CFileListView::OnColumnEndDrag(wxListEvent& event)
+{
+    // The new width is set only after the event.
+    CallAfter(&CFileListView::StoreColumnWidths);
+    event.Skip();
+}
+
+void CFileListView::StoreColumnWidths()
+{
+    for (int column = 0; column < m_model.GetColumnCount() && column < GetColumnCount(); ++column)
+        m_model.StoreColumnWidth(column, static_cast<u32>(std::max(GetColumnWidth(column), 0)));
+}
+
+void CFileListView::ClearSortColumn()
+{
+    if (m_sortColumn >= 0)
+        RemoveSortIndicator();
+    m_sortColumn = -1;
+    m_sortDescending = false;
+}

@@ -1,0 +1,82 @@
+#include "PathUtils.h"
+
+#include "HResult.h"
+#include "Path.h"
+
+#include <array>
+#include <sys/stat.h>
+
+namespace {
+
+struct GenericMessage
+{
+    u32 code;
+    const char* text;
+};
+
+// Results outside the Win32 facility that the system names.
+constexpr std::array<GenericMessage, 6> kGenericMessages{{
+    {0x80004001u, "Not implemented"},
+    {0x80004002u, "No such interface supported"},
+    {0x80004003u, "Invalid pointer"},
+    {0x80004004u, "Operation aborted"},
+    {0x80004005u, "Unspecified error"},
+    {0x8000FFFFu, "Catastrophic failure"},
+}};
+
+bool IsFolder(const CString& path)
+{
+    struct stat info{};
+    return stat(path.GetString(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+CString GetSystemErrorText(u32 code)
+{
+    const HRESULT hr = code < 0x10000u ? HRESULT_FROM_WIN32(code) : MakeHResult(code);
+    CString text(SystemMessageOf(hr));
+    if (text.IsEmpty())
+        for (const GenericMessage& row : kGenericMessages)
+            if (row.code == code)
+                text = row.text;
+    if (!text.IsEmpty())
+    {
+        const int lineEnd = text.Find('\r');
+        if (lineEnd >= 0)
+            text.Truncate(lineEnd);
+        return text;
+    }
+    CString unknown;
+    unknown.Format("Unknown error: %08x", code);
+    return unknown;
+}
+
+void RemoveTrailingSeparator(CString& path)
+{
+    if (!path.IsEmpty() && path.GetAt(path.GetLength() - 1) == kPathSeparator)
+        path.Truncate(path.GetLength() - 1);
+}
+
+CString& AddTrailingBackslash(CString& path)
+{
+    RemoveTrailingSeparator(path);
+    path += kPathSeparator;
+    return path;
+}
+
+BOOL CreateDirectoryChain(const CString& path, bool endsWithFileName)
+{
+    for (int separator = path.Find(kPathSeparator, 1); separator >= 0;
+         separator = path.Find(kPathSeparator, separator + 1))
+        mkdir(path.Left(separator).GetString(), 0777);
+    if (endsWithFileName)
+    {
+        const int last = path.ReverseFind(kPathSeparator);
+        if (last < 0)
+            return IsFolder(".") ? TRUE : FALSE;
+        return IsFolder(last == 0 ? CString("/") : path.Left(last)) ? TRUE : FALSE;
+    }
+    mkdir(path.GetString(), 0777);
+    return IsFolder(path) ? TRUE : FALSE;
+}

@@ -1,0 +1,442 @@
+#include "ImiImage.h"
+
+#include "Exiv2Image.h"
+#include "FileReplacement.h"
+#include "ImiImageBlocks.h"
+#include "ImiMetadataXml.h"
+#include "ImiStreamFileIo.h"
+#include "ImiVarDateTime.h"
+#include "ImiVarInteger.h"
+#include "ImiVarRational.h"
+#include "ImiVarText.h"
+#include "OleDateTime.h"
+#include "Picture.h"
+#include "TagsRegistryServer.h"
+
+#include <cmath>
+#include <exiv2/exiv2.hpp>
+
+IMI_IMPLEMENT_CLASS(CImiImage, CImiRefCounted)
+
+namespace {
+
+u32 TagIdOf(const char* path)
+{
+    const CTagsRegistryServer* registry = CTagsRegistryServer::GetInstance();
+    return registry ? registry->TagIdFromPath(path) : 0;
+}
+
+// A file time as the local calendar time; invalid when it cannot be converted.
+CImiVarSysDateTime DateOfFileTime(const FILETIME& time)
+{
+    return CImiVarSysDateTime(COleDateTime(TimespecFromFileTime(time).tv_sec));
+}
+
+CImiVarAscii AsciiOf(const CString& text)
+{
+    return CImiVarAscii(text.GetString(), text.GetLength());
+}
+
+// Exiv2 rewrites TIFF-based files in place through the I/O's mmap, which for a
+// memory I/O is the buffer it was given, and ours is a read-only view of the
+// file. Writing one byte onto itself makes the memory I/O take its own copy
+// first. False when the I/O still holds the buffer.
+bool DetachFromBuffer(Exiv2::BasicIo& io, const BYTE* buffer)
+{
+    if (io.mmap(false) != buffer)
+        return true;
+    Exiv2::byte first = 0;
+    if (io.open() != 0 || io.read(&first, 1) != 1 || io.seek(0, Exiv2::BasicIo::beg) != 0 || io.write(&first, 1) != 1)
+        return false;
+    return io.mmap(false) != buffer;
+}
+
+} // namespace
+
+CImiImage::CImiImage() : m_file(CString()) {}
+
+CImiImage::~CImiImage()
+{
+    Close();
+}
+
+HRESULT CImiImage::Open(const char* path)
+{
+    if (!path)
+        return E_INVALIDARG;
+    m_file.SetPath(path);
+    HRESULT hr = m_file.Open(IMI_IO_READ);
+    if (FAILED(hr))
+        return hr;
+    Exiv2ImagePtr image;
+    hr = OpenExiv2Image(m_file.GetBuffer(), m_file.GetSize(), &image);
+    if (FAILED(hr))
+        return hr;
+    m_image = std::move(image);
+    return S_OK;
+}
+
+HRESULT CImiImage::ReadMetadata()
+{
+    if (!m_file.IsOpen() || !m_image)
+        return E_IMI_NOT_OPEN;
+    m_metadata = nullptr;
+    m_metadata = new CImiMetadata();
+    CImiMetadata& metadata = *m_metadata;
+    AddFileValues(metadata);
+
+    try
+    {
+        m_image->readMetadata();
+    }
+    catch (const std::exception&)
+    {
+        m_readFailed = true;
+        return E_IMI_READ_FAILED;
+    }
+    m_readFailed = false;
+
+    try
+    {
+        const Exiv2::ExifData& exif = m_image->exifData();
+        if (!exif.empty())
+        {
+            ReadExifItems(exif, metadata);
+            ReadThumbnail();
+            DeriveAperture(metadata);
+        }
+        if (!m_image->iptcData().empty())
+            ReadIptcItems(m_image->iptcData(), metadata);
+        if (!m_image->xmpData().empty())
+            ReadXmpItems(m_image->xmpData(), metadata);
+    }
+    catch (const std::exception&)
+    {
+        return E_IMI_READ_FAILED;
+    }
+    return S_OK;
+}
+
+void CImiImage::AddFileValues(CImiMetadata& metadata) const
+{
+    CString text;
+    metadata.AddItemValue(TagIdOf("/File/Main/FilePath"), AsciiOf(m_file.GetPath()));
+    m_file.GetFileName(&text);
+    metadata.AddItemValue(TagIdOf("/File/Main/FileName"), AsciiOf(text));
+    m_file.GetFolder(&text);
+    metadata.AddItemValue(TagIdOf("/File/Main/FileLocation"), AsciiOf(text));
+    m_file.GetExtension(&text);
+    metadata.AddItemValue(TagIdOf("/File/Main/FileExtension"), AsciiOf(text));
+    metadata.AddItemValue(TagIdOf("/File/Main/FileSize"), CImiVarLong(1, m_file.GetSize()));
+
+    FILETIME time;
+    m_file.GetCreationTime(&time);
+    metadata.AddItemValue(TagIdOf("/File/Main/DateCreation"), DateOfFileTime(time));
+    m_file.GetLastAccessTime(&time);
+    metadata.AddItemValue(TagIdOf("/File/Main/DateLastAccess"), DateOfFileTime(time));
+    m_file.GetLastWriteTime(&time);
+    metadata.AddItemValue(TagIdOf("/File/Main/DateLastWrite"), DateOfFileTime(time));
+}
+
+void CImiImage::ReadThumbnail()
+{
+    const Exiv2::ExifThumbC thumb(m_image->exifData());
+    const std::string extension = thumb.extension();
+    CImiPtr<CImiThumbnail> thumbnail;
+    if (extension.compare(0, 4, ".jpg") == 0)
+        thumbnail = new CImiThumbnailCompressed();
+    else if (extension.compare(0, 4, ".tif") == 0)
+        thumbnail = new CImiThumbnailUncompressed();
+    else
+        return;
+    const Exiv2::DataBuf bytes = thumb.copy();
+    if (!bytes.pData_ || bytes.size_ <= 0 || static_cast<u64>(bytes.size_) > 0xFFFFFFFFu)
+        return;
+    m_thumbnailBytes.assign(bytes.pData_, bytes.pData_ + bytes.size_);
+    m_thumbnailPending = thumbnail;
+    m_thumbnailReplaced = false;
+}
+
+void CImiImage::GetThumbnail(CImiPtr<CImiThumbnail>* out) const
+{
+    if (m_thumbnailPending)
+    {
+        // A thumbnail that does not decode leaves the member as it was.
+        if (m_thumbnailPending->Decode(m_thumbnailBytes.data(), static_cast<u32>(m_thumbnailBytes.size())))
+            m_thumbnail = m_thumbnailPending;
+        m_thumbnailPending = nullptr;
+        m_thumbnailBytes.clear();
+        m_thumbnailBytes.shrink_to_fit();
+    }
+    *out = m_thumbnail;
+}
+
+void CImiImage::DeriveAperture(CImiMetadata& metadata) const
+{
+    const u32 apertureId = TagIdOf("/Exif/Photo/Aperture");
+    const u32 fNumberId = TagIdOf("/Exif/Photo/FNumber");
+    if (!apertureId || !fNumberId || metadata.FindItem(apertureId))
+        return;
+    CImiPtr<CImiVar> fNumber;
+    metadata.GetValue(fNumber, fNumberId);
+    CImiURational rational;
+    if (!fNumber || !fNumber->IsA(&CImiVarRational::ClassInfo) ||
+        !static_cast<const CImiVarRational*>(fNumber.Get())->GetRational(rational, 0))
+        return;
+    // The APEX value 2 log2 f; an FNumber of 0, below 1 or infinite has none that a
+    // rational can hold.
+    const double f = rational.ToDouble();
+    if (!std::isfinite(f) || f < 1.0)
+        return;
+    const double apex = 2.0 * std::log(f) / std::log(2.0);
+    CImiVarRational aperture(1, 0, 10);
+    aperture.SetRational(URationalFromDouble(apex, 1), 0);
+    metadata.AddItemValue(apertureId, aperture);
+}
+
+void CImiImage::SetThumbnail(CImiPtr<CImiThumbnail> thumbnail)
+{
+    m_thumbnailPending = nullptr;
+    m_thumbnailBytes.clear();
+    m_thumbnail = std::move(thumbnail);
+    m_thumbnailReplaced = static_cast<bool>(m_thumbnail);
+}
+
+void CImiImage::AddDefaultGpsTags()
+{
+    if (!m_metadata || m_metadata->GetCount(IMI_GROUP_EXIF) == 0 ||
+        m_metadata->GetCount(static_cast<u16>(MakeGroupKey(IMI_GROUP_EXIF, 3))) == 0)
+        return;
+    const u32 versionId = TagIdOf("/Exif/Gps/VersionID");
+    const u32 mapDatumId = TagIdOf("/Exif/Gps/MapDatum");
+    if (versionId && !m_metadata->FindItem(versionId))
+    {
+        const BYTE version[] = {2, 2, 0, 0};
+        m_metadata->AddItemValue(versionId, CImiVarByte(version, 4));
+    }
+    if (mapDatumId && !m_metadata->FindItem(mapDatumId))
+        m_metadata->AddItemValue(mapDatumId, AsciiOf("WGS-84"));
+}
+
+void CImiImage::WriteThumbnail()
+{
+    if (!m_thumbnail || !m_thumbnailReplaced)
+        return;
+    std::vector<BYTE> bytes;
+    if (m_thumbnail->Encode(bytes) && !bytes.empty())
+        Exiv2::ExifThumb(m_image->exifData()).setJpegThumbnail(bytes.data(), static_cast<long>(bytes.size()));
+}
+
+HRESULT CImiImage::RebuildFile(const BYTE** data, size_t* size)
+{
+    if (!m_image)
+        return E_IMI_NOT_OPEN;
+    // Exiv2 would write back only what it managed to read and drop the rest.
+    if (m_readFailed)
+        return E_IMI_READ_FAILED;
+    if (FAILED(m_pendingError))
+        return m_pendingError;
+    try
+    {
+        if (m_metadata)
+        {
+            AddDefaultGpsTags();
+            WriteExifItems(*m_metadata, m_image->exifData());
+            WriteThumbnail();
+            WriteIptcItems(*m_metadata, m_image->iptcData());
+        }
+        if (!DetachFromBuffer(m_image->io(), m_file.GetBuffer()))
+            return E_IMI_WRITE_FAILED;
+        m_image->writeMetadata();
+        Exiv2::BasicIo& io = m_image->io();
+        *size = io.size();
+        *data = io.mmap(false);
+        return *data || *size == 0 ? S_OK : E_IMI_WRITE_FAILED;
+    }
+    catch (const Exiv2::AnyError& error)
+    {
+        return WriteErrorCode(error.code());
+    }
+    catch (const std::exception&)
+    {
+        return E_IMI_WRITE_FAILED;
+    }
+}
+
+HRESULT CImiImage::WriteMetadata(const char* target)
+{
+    CImiStreamFileIo file(target);
+    HRESULT hr = file.Open(IMI_IO_WRITE);
+    if (FAILED(hr))
+        return hr;
+    const BYTE* data = nullptr;
+    size_t size = 0;
+    hr = RebuildFile(&data, &size);
+    if (SUCCEEDED(hr))
+        hr = size > 0xFFFFFFFFu ? E_IMI_WRITE_FAILED : file.WriteBlock(data, static_cast<u32>(size));
+    const HRESULT closed = file.Close();
+    return FAILED(hr) ? hr : FAILED(closed) ? closed : hr;
+}
+
+HRESULT CImiImage::WriteMetadataReplacing(bool toRecycleBin, IFileOperations& ops)
+{
+    if (!m_image)
+        return E_IMI_NOT_OPEN;
+    CFileReplacement replacement(m_file.GetPath(), ops);
+    HRESULT hr = replacement.CreateTemporary();
+    if (FAILED(hr))
+        return hr;
+    const BYTE* data = nullptr;
+    size_t size = 0;
+    hr = RebuildFile(&data, &size);
+    if (FAILED(hr))
+        return hr;
+    hr = replacement.Write(data, size);
+    if (FAILED(hr))
+        return hr;
+    return replacement.Commit(toRecycleBin);
+}
+
+template <typename Change>
+HRESULT CImiImage::ChangeExiv2Data(Change change)
+{
+    if (!m_image)
+        return E_IMI_NOT_OPEN;
+    try
+    {
+        change(*m_image);
+        return S_OK;
+    }
+    catch (const Exiv2::AnyError& error)
+    {
+        m_pendingError = WriteErrorCode(error.code());
+    }
+    catch (const std::exception&)
+    {
+        m_pendingError = E_IMI_WRITE_FAILED;
+    }
+    return m_pendingError;
+}
+
+HRESULT CImiImage::ClearAllMetadata()
+{
+    if (!m_metadata)
+        return S_OK;
+    return ChangeExiv2Data([](Exiv2::Image& image) {
+        image.clearExifData();
+        image.clearIptcData();
+        image.clearXmpData();
+    });
+}
+
+HRESULT CImiImage::ClearExif()
+{
+    if (!m_metadata)
+        return S_OK;
+    return ChangeExiv2Data([](Exiv2::Image& image) { image.clearExifData(); });
+}
+
+HRESULT CImiImage::ClearIptc()
+{
+    if (!m_metadata)
+        return S_OK;
+    return ChangeExiv2Data([](Exiv2::Image& image) { image.clearIptcData(); });
+}
+
+HRESULT CImiImage::ClearXmp()
+{
+    if (!m_metadata)
+        return S_OK;
+    return ChangeExiv2Data([](Exiv2::Image& image) { image.clearXmpData(); });
+}
+
+HRESULT CImiImage::CopyExifToXmp()
+{
+    return ChangeExiv2Data([](Exiv2::Image& image) {
+        Exiv2::XmpData xmp;
+        Exiv2::copyExifToXmp(image.exifData(), xmp);
+        image.setXmpData(xmp);
+    });
+}
+
+HRESULT CImiImage::CopyXmpToExif()
+{
+    return ChangeExiv2Data([](Exiv2::Image& image) {
+        Exiv2::ExifData exif;
+        Exiv2::copyXmpToExif(image.xmpData(), exif);
+        image.setExifData(exif);
+    });
+}
+
+HRESULT CImiImage::CopyIptcToXmp()
+{
+    return ChangeExiv2Data([](Exiv2::Image& image) {
+        Exiv2::XmpData xmp;
+        Exiv2::copyIptcToXmp(image.iptcData(), xmp);
+        image.setXmpData(xmp);
+    });
+}
+
+HRESULT CImiImage::CopyXmpToIptc()
+{
+    return ChangeExiv2Data([](Exiv2::Image& image) {
+        Exiv2::IptcData iptc;
+        Exiv2::copyXmpToIptc(image.xmpData(), iptc);
+        image.setIptcData(iptc);
+    });
+}
+
+u32 CImiImage::SetFocalLengthIn35mm(double factor)
+{
+    if (!m_metadata || !(factor > 0.00001))
+        return 0;
+    CImiPtr<CImiVar> focalLength;
+    m_metadata->GetValue(focalLength, TagIdOf("/Exif/Photo/FocalLength"));
+    CImiURational rational;
+    if (!focalLength || !focalLength->IsA(&CImiVarRational::ClassInfo) ||
+        !static_cast<const CImiVarRational*>(focalLength.Get())->GetRational(rational, 0))
+        return 0;
+    const u32 equivalentId = TagIdOf("/Exif/Photo/FocalLengthIn35mmFilm");
+    CImiPtr<CImiVar> equivalent = CreateValue(equivalentId);
+    if (!equivalent)
+        return 0;
+    // Truncated toward zero; out-of-range products keep their low 32 bits.
+    const double product = rational.ToDouble() * factor;
+    const i64 whole = std::isfinite(product) && std::fabs(product) < 9.2e18 ? static_cast<i64>(product) : 0;
+    equivalent->SetULong(static_cast<u32>(whole), 0);
+    m_metadata->SetValue(equivalentId, equivalent);
+    return 1;
+}
+
+HRESULT CImiImage::DecodeImage(CPicture& out) const
+{
+    if (!m_file.IsOpen())
+        return E_IMI_NOT_OPEN;
+    return out.Decode(m_file.GetBuffer(), m_file.GetSize(), PICTURE_FORMAT_ANY) ? S_OK : E_IMI_DECODE_FAILED;
+}
+
+void CImiImage::Close()
+{
+    m_image.reset();
+    if (m_file.IsOpen())
+        m_file.Close();
+}
+
+HRESULT CImiImage::ExportMetadataXml(const char* path)
+{
+    return SaveMetadataDocument(path, m_metadata.Get(), nullptr);
+}
+
+HRESULT CImiImage::ExportMetadataXmlTemplate(const char* path, std::vector<u32> ids)
+{
+    return SaveMetadataDocument(path, m_metadata.Get(), &ids);
+}
+
+HRESULT CImiImage::ImportMetadataXml(const char* path)
+{
+    CImiPtr<CImiMetadata> metadata = m_metadata ? m_metadata : CImiPtr<CImiMetadata>(new CImiMetadata());
+    const HRESULT hr = LoadMetadataDocument(path, *metadata);
+    if (SUCCEEDED(hr))
+        m_metadata = metadata;
+    return hr;
+}

@@ -1,0 +1,323 @@
+#include "ImiImageBlocks.h"
+
+#include "ExifGroupMap.h"
+#include "ImiVarExiv2.h"
+#include "TagsRegistryServer.h"
+#include "tags/XmpPropertyNameSet.h"
+
+#include <algorithm>
+#include <array>
+#include <exiv2/tags.hpp>
+#include <exiv2/value.hpp>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr int kIfdIdLimit = 256;
+
+// Exiv2's IFD ids against the catalogue's subgroups, built once from Exiv2's group list.
+const std::array<u8, kIfdIdLimit>& SubgroupByIfdId()
+{
+    static const std::array<u8, kIfdIdLimit> table = [] {
+        std::array<u8, kIfdIdLimit> subgroups{};
+        for (const Exiv2::GroupInfo* group = Exiv2::ExifTags::groupList(); group && group->groupName_; ++group)
+        {
+            // The list ends with a pseudo group "(Last IFD item)".
+            if (group->groupName_[0] == '(' || group->ifdId_ < 0 || group->ifdId_ >= kIfdIdLimit)
+                break;
+            subgroups[static_cast<size_t>(group->ifdId_)] = static_cast<u8>(ExifSubgroupOfGroupName(group->groupName_));
+        }
+        return subgroups;
+    }();
+    return table;
+}
+
+const CTagsRegNodeTag* TagNodeOf(u32 tagId)
+{
+    const CTagsRegistryServer* registry = CTagsRegistryServer::GetInstance();
+    return registry ? registry->FindTagById(tagId) : nullptr;
+}
+
+// The value of an item as an Exiv2 value of typeId; null when it does not convert.
+Exiv2::Value::AutoPtr ToExiv2Value(const CImiVar& value, Exiv2::TypeId typeId)
+{
+    const i32 size = value.GetRawSize();
+    if (size < 0)
+        return Exiv2::Value::AutoPtr();
+    std::vector<BYTE> raw(static_cast<size_t>(size) + 1);
+    if (!value.WriteRaw(raw.data(), size, IMI_LITTLE_ENDIAN))
+        return Exiv2::Value::AutoPtr();
+    Exiv2::Value::AutoPtr exiv2Value = Exiv2::Value::create(typeId);
+    if (exiv2Value->read(raw.data(), size, Exiv2::littleEndian) != 0)
+        return Exiv2::Value::AutoPtr();
+    return exiv2Value;
+}
+
+// Whether an item with a value is to be written: flagged, valid and of a tag that may be written.
+bool IsWritable(const CImiMetadataItem& item)
+{
+    const CImiPtr<CImiVar>& value = item.GetValue();
+    if (!item.IsModified() || !value || !value->IsValid())
+        return false;
+    const CTagsRegNodeTag* tag = TagNodeOf(item.GetTagId());
+    return tag && !(tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY));
+}
+
+// The first datum of the subgroup's tag: by the key, then, for subgroups that several
+// Exiv2 groups share, by the group of each datum.
+Exiv2::ExifData::iterator FindExifDatum(Exiv2::ExifData& data, const Exiv2::ExifKey& key, u32 subgroup)
+{
+    const auto found = data.findKey(key);
+    if (found != data.end())
+        return found;
+    const u16 tag = key.tag();
+    return std::find_if(data.begin(), data.end(), [&](const Exiv2::Exifdatum& datum) {
+        return datum.tag() == tag && ExifSubgroupOfIfdId(datum.ifdId()) == subgroup;
+    });
+}
+
+// The IPTC value type of a type code; false for codes that are not written.
+bool IptcTypeOf(u16 code, Exiv2::TypeId* out)
+{
+    switch (code)
+    {
+    case IMI_TYPE_ASCII:
+        *out = Exiv2::string;
+        return true;
+    case IMI_TYPE_IPTCDATE:
+        *out = Exiv2::date;
+        return true;
+    case IMI_TYPE_IPTCTIME:
+        *out = Exiv2::time;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The index of the n-th datum with key, or -1.
+long NthIptcDatum(const Exiv2::IptcData& data, const Exiv2::IptcKey& key, u32 n)
+{
+    long index = 0;
+    for (auto it = data.begin(); it != data.end(); ++it, ++index)
+        if (it->tag() == key.tag() && it->record() == key.record() && n-- == 0)
+            return index;
+    return -1;
+}
+
+} // namespace
+
+u32 ExifSubgroupOfIfdId(int ifdId)
+{
+    if (ifdId < 0 || ifdId >= kIfdIdLimit)
+        return 0;
+    return SubgroupByIfdId()[static_cast<size_t>(ifdId)];
+}
+
+void ReadExifItems(const Exiv2::ExifData& data, CImiMetadata& metadata)
+{
+    std::vector<BYTE> raw;
+    for (const Exiv2::Exifdatum& datum : data)
+    {
+        try
+        {
+            const long size = datum.size();
+            const u32 subgroup = ExifSubgroupOfIfdId(datum.ifdId());
+            if (size <= 0 || subgroup == 0)
+                continue;
+            raw.resize(static_cast<size_t>(size));
+            datum.copy(raw.data(), Exiv2::littleEndian);
+            const u32 tagId = MakeTagId(IMI_GROUP_EXIF, subgroup, datum.tag());
+            const auto count = static_cast<i32>(datum.count());
+            CImiType fileType;
+            const bool typeKnown = TypeFromExiv2(datum.typeId(), &fileType);
+            CImiPtr<CImiVar> value = CreateValue(tagId);
+            // A file may hold a tag in another type than the catalogue's (a SHORT
+            // PixelXDimension, a LONG NewSubfileType, an undated DateTime): it is kept
+            // in the file's type, never read as the catalogue's.
+            if (value && typeKnown && value->GetType().GetCode() != fileType.GetCode())
+                value = nullptr;
+            if (!value || !value->ReadRaw(raw.data(), static_cast<i32>(size), count, IMI_LITTLE_ENDIAN))
+            {
+                value = typeKnown ? CreateValueOfType(fileType) : nullptr;
+                if (!value || !value->ReadRaw(raw.data(), static_cast<i32>(size), count, IMI_LITTLE_ENDIAN))
+                    continue;
+            }
+            metadata.AddItem(tagId, value).SetModified(0);
+        }
+        catch (const std::exception&)
+        {
+        }
+    }
+}
+
+void ReadIptcItems(const Exiv2::IptcData& data, CImiMetadata& metadata)
+{
+    std::vector<BYTE> raw;
+    for (const Exiv2::Iptcdatum& datum : data)
+    {
+        try
+        {
+            const long size = datum.size();
+            if (size <= 0)
+                continue;
+            const u32 tagId = MakeTagId(IMI_GROUP_IPTC, datum.record(), datum.tag());
+            CImiPtr<CImiVar> value = CreateValue(tagId);
+            if (!value)
+                continue;
+            raw.resize(static_cast<size_t>(size));
+            datum.copy(raw.data(), Exiv2::littleEndian);
+            if (!value->ReadRaw(raw.data(), static_cast<i32>(size), static_cast<i32>(datum.count()),
+                                IMI_LITTLE_ENDIAN))
+                continue;
+            metadata.AddItem(tagId, value).SetModified(0);
+        }
+        catch (const std::exception&)
+        {
+        }
+    }
+}
+
+void ReadXmpItems(const Exiv2::XmpData& data, CImiMetadata& metadata)
+{
+    for (const Exiv2::Xmpdatum& datum : data)
+    {
+        try
+        {
+            const std::string name = datum.tagName();
+            u32 tagId = 0;
+            if (const u32 schema = XmpSchemaOfPrefix(datum.groupName().c_str()))
+            {
+                const XmpPropertyNameSet* names = GetXmpPropertyNameSet(schema);
+                u16 index = 0;
+                tagId = MakeTagId(IMI_GROUP_XMP, schema,
+                                  names && names->Lookup(name.c_str(), &index) ? index : kUnknownXmpProperty);
+            }
+            CImiPtr<CImiVar> value = tagId != 0 ? CreateValue(tagId) : nullptr;
+            if (!value)
+                value = CreateValueOfType(IMI_TYPE_XMPTEXT);
+            if (!value)
+                continue;
+            const Exiv2::Value& exiv2Value = datum.value();
+            const std::string text = exiv2Value.toString();
+            const auto count = static_cast<i32>(datum.count());
+            if (value->GetType().GetCode() == IMI_TYPE_XMPARRAY)
+            {
+                // A list reads its items from the Exiv2 value itself; it is kept even when that fails.
+                value->ReadRaw(reinterpret_cast<const BYTE*>(&exiv2Value), static_cast<i32>(text.size()), count,
+                               IMI_LITTLE_ENDIAN);
+            }
+            else if (!value->ReadRaw(reinterpret_cast<const BYTE*>(text.data()), static_cast<i32>(text.size()),
+                                     count, IMI_LITTLE_ENDIAN))
+                continue;
+            CImiMetadataItem& item = metadata.AddItem(tagId, value);
+            item.SetModified(0);
+            item.SetText(CString(name));
+        }
+        catch (const std::exception&)
+        {
+        }
+    }
+}
+
+std::unique_ptr<Exiv2::ExifKey> MakeExifKey(u32 tagId)
+{
+    const auto subgroup = static_cast<u32>(SubgroupOfId(tagId));
+    const char* groupName = ExifGroupNameOfSubgroup(subgroup);
+    if (GroupOfId(tagId) != IMI_GROUP_EXIF || !IsWritableExifSubgroup(subgroup) || !groupName)
+        return nullptr;
+    try
+    {
+        return std::make_unique<Exiv2::ExifKey>(static_cast<u16>(TagNumberOfId(tagId)), groupName);
+    }
+    catch (const std::exception&)
+    {
+        return nullptr;
+    }
+}
+
+void WriteExifItems(CImiMetadata& metadata, Exiv2::ExifData& data)
+{
+    for (CImiMetadata::Position at = metadata.GetFirstPosition(IMI_GROUP_EXIF); at;
+         metadata.GetNextPosition(at, IMI_GROUP_EXIF))
+    {
+        const CImiMetadataItem& item = metadata.GetAt(at);
+        const u32 tagId = item.GetTagId();
+        const auto subgroup = static_cast<u32>(SubgroupOfId(tagId));
+        try
+        {
+            const std::unique_ptr<Exiv2::ExifKey> key = MakeExifKey(tagId);
+            if (!key)
+                continue;
+            if (item.GetValue())
+            {
+                Exiv2::TypeId typeId;
+                if (!IsWritable(item) || !TypeToExiv2(item.GetValue()->GetType().GetCode(), &typeId))
+                    continue;
+                const Exiv2::Value::AutoPtr value = ToExiv2Value(*item.GetValue(), typeId);
+                if (!value.get())
+                    continue;
+                const auto datum = FindExifDatum(data, *key, subgroup);
+                if (datum != data.end())
+                    datum->setValue(value.get());
+                else
+                    data.add(*key, value.get());
+            }
+            else if (item.IsModified())
+            {
+                const auto datum = FindExifDatum(data, *key, subgroup);
+                if (datum != data.end())
+                    data.erase(datum);
+            }
+        }
+        catch (const std::exception&)
+        {
+        }
+    }
+}
+
+void WriteIptcItems(CImiMetadata& metadata, Exiv2::IptcData& data)
+{
+    // Datums to erase, by index; erased last, from the end, so the indexes hold meanwhile.
+    std::set<long> erased;
+    // The occurrence that each Repeatable dataset has reached in the set's order.
+    std::unordered_map<u32, u32> occurrences;
+    for (CImiMetadata::Position at = metadata.GetFirstPosition(IMI_GROUP_IPTC); at;
+         metadata.GetNextPosition(at, IMI_GROUP_IPTC))
+    {
+        const CImiMetadataItem& item = metadata.GetAt(at);
+        const u32 tagId = item.GetTagId();
+        const CTagsRegNodeTag* tag = TagNodeOf(tagId);
+        const bool repeatable = tag && (tag->GetFlags() & IMI_TAG_REPEATABLE);
+        const u32 occurrence = repeatable ? occurrences[tagId]++ : 0;
+        if (!item.IsModified())
+            continue;
+        try
+        {
+            const Exiv2::IptcKey key(static_cast<u16>(TagNumberOfId(tagId)), static_cast<u16>(SubgroupOfId(tagId)));
+            const long index = NthIptcDatum(data, key, occurrence);
+            if (item.GetValue())
+            {
+                Exiv2::TypeId typeId;
+                if (!IsWritable(item) || !IptcTypeOf(item.GetValue()->GetType().GetCode(), &typeId))
+                    continue;
+                const Exiv2::Value::AutoPtr value = ToExiv2Value(*item.GetValue(), typeId);
+                if (!value.get())
+                    continue;
+                if (index >= 0)
+                    (data.begin() + index)->setValue(value.get());
+                else
+                    data.add(key, value.get());
+            }
+            else if (index >= 0)
+                erased.insert(index);
+        }
+        catch (const std::exception&)
+        {
+        }
+    }
+    for (auto it = erased.rbegin(); it != erased.rend(); ++it)
+        data.erase(data.begin() + *it);
+}

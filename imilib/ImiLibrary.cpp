@@ -1,0 +1,246 @@
+#include "ImiLibrary.h"
+
+#include "ExifGroupMap.h"
+#include "Exiv2Setup.h"
+#include "ImiImage.h"
+#include "ImiVar.h"
+#include "ImiVarExiv2.h"
+#include "TagsRegNodeIterator.h"
+#include "tags/TagTables.h"
+#include "tags/XmpPropertyNameSet.h"
+
+#include <exiv2/exiv2.hpp>
+#include <sstream>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+CImiLibrary* g_library = nullptr;
+
+constexpr const char* kUndefinedText = "<undefined>";
+constexpr const char* kUnknownXmpTitle = "XMP_UNKOWN_TAG";
+
+CString UnknownTagText(u32 id)
+{
+    CString text;
+    text.Format("Unknown tag [%08x]", id);
+    return text;
+}
+
+enum class Exiv2Text
+{
+    Name,
+    Title,
+    Description,
+};
+
+// Exiv2's text for an EXIF, IPTC or XMP id; empty when Exiv2 has none.
+CString Exiv2TagText(u32 id, Exiv2Text kind)
+{
+    if (!IsTagId(id))
+        return CString();
+    const auto tag = static_cast<uint16_t>(TagNumberOfId(id));
+    const auto subgroup = static_cast<uint16_t>(SubgroupOfId(id));
+    try
+    {
+        if (GroupOfId(id) == IMI_GROUP_EXIF)
+        {
+            const char* groupName = ExifGroupNameOfSubgroup(subgroup);
+            if (!groupName)
+                return CString();
+            const Exiv2::ExifKey key(tag, groupName);
+            return CString(kind == Exiv2Text::Description ? key.tagDesc() : key.tagLabel());
+        }
+        if (GroupOfId(id) == IMI_GROUP_XMP && kind == Exiv2Text::Description)
+        {
+            const char* prefix = nullptr;
+            const char* name = nullptr;
+            if (!XmpPropertyOfTagId(id, &prefix, &name))
+                return CString();
+            return CString(Exiv2::XmpProperties::propertyDesc(Exiv2::XmpKey(prefix, name)));
+        }
+        if (GroupOfId(id) == IMI_GROUP_IPTC)
+        {
+            switch (kind)
+            {
+            case Exiv2Text::Name:
+                return CString(Exiv2::IptcDataSets::dataSetName(tag, subgroup));
+            case Exiv2Text::Title:
+                return CString(Exiv2::IptcDataSets::dataSetTitle(tag, subgroup));
+            case Exiv2Text::Description:
+                return CString(Exiv2::IptcDataSets::dataSetDesc(tag, subgroup));
+            }
+        }
+    }
+    catch (const Exiv2::AnyError&)
+    {
+    }
+    return CString();
+}
+
+// Exiv2's printed form of an EXIF value whose tag the registry lacks.
+CString Exiv2PrintedValue(u32 id, const CImiVar& value)
+{
+    const char* groupName = ExifGroupNameOfSubgroup(static_cast<u32>(SubgroupOfId(id)));
+    const i32 size = value.GetRawSize();
+    Exiv2::TypeId typeId;
+    if (!groupName || size <= 0 || !TypeToExiv2(value.GetType().GetCode(), &typeId))
+        return CString();
+    std::vector<BYTE> raw(static_cast<size_t>(size));
+    if (!value.WriteRaw(raw.data(), size, IMI_LITTLE_ENDIAN))
+        return CString();
+    try
+    {
+        Exiv2::Value::AutoPtr exivValue = Exiv2::Value::create(typeId);
+        if (exivValue->read(raw.data(), size, Exiv2::littleEndian) != 0)
+            return CString();
+        const Exiv2::ExifKey key(static_cast<uint16_t>(TagNumberOfId(id)), groupName);
+        const Exiv2::Exifdatum datum(key, exivValue.get());
+        std::ostringstream printed;
+        datum.write(printed, nullptr);
+        return CString(printed.str());
+    }
+    catch (const Exiv2::AnyError&)
+    {
+    }
+    catch (const std::exception&)
+    {
+    }
+    return CString();
+}
+
+// Tags the catalogue gives no description take Exiv2's for the same tag.
+void DescribeFromExiv2(CTagsRegNodeContainer* root)
+{
+    for (CTagsRegNodeIterator it(root, &CTagsRegNodeTag::ClassInfo); it.IsValid(); it.Next())
+    {
+        CTagsRegNode* tag = it.Current();
+        if (!tag->GetDescription().IsEmpty())
+            continue;
+        const u32 id = CTagsRegistryServer::TagIdOfNode(tag);
+        const CString description = Exiv2TagText(id, Exiv2Text::Description);
+        if (description != "Unknown dataset")
+            tag->SetDescription(description);
+    }
+}
+
+} // namespace
+
+CImiLibrary::CImiLibrary()
+{
+    EnsureExiv2Initialized();
+    g_library = this;
+    try
+    {
+        BuildTagCatalogue();
+        DescribeFromExiv2(GetRoot());
+    }
+    catch (...)
+    {
+        g_library = nullptr;
+        throw;
+    }
+}
+
+CImiLibrary::~CImiLibrary()
+{
+    if (g_library == this)
+        g_library = nullptr;
+}
+
+CImiLibrary* CImiLibrary::GetInstance()
+{
+    return g_library;
+}
+
+CTagsRegNode* CImiLibrary::TagNodeById(u32 id) const
+{
+    const auto group = static_cast<u32>(GroupOfId(id));
+    const auto subgroup = static_cast<u32>(SubgroupOfId(id));
+    if (IsTagId(id))
+        return FindNodeByIds(3, group, subgroup, static_cast<u32>(TagNumberOfId(id)));
+    if (IsGroupKey(id))
+        return FindNodeByIds(2, group, subgroup);
+    return FindNodeByIds(1, group);
+}
+
+BOOL CImiLibrary::IsKnownTag(u32 id) const
+{
+    if (TagNodeById(id))
+        return TRUE;
+    if (GroupOfId(id) == IMI_GROUP_XMP)
+        return TRUE;
+    const CString name = Exiv2TagText(id, Exiv2Text::Name);
+    return !name.IsEmpty() && name.Left(2).CompareNoCase("0x") != 0;
+}
+
+void CImiLibrary::TagName(CString& out, u32 id) const
+{
+    const CTagsRegNode* node = TagNodeById(id);
+    out = node ? CString(node->GetName()) : Exiv2TagText(id, Exiv2Text::Name);
+    if (out.IsEmpty())
+        out = UnknownTagText(id);
+}
+
+void CImiLibrary::TagTitle(CString& out, u32 id) const
+{
+    if (const CTagsRegNode* node = TagNodeById(id))
+        out = node->GetTitle().IsEmpty() ? CString(node->GetName()) : node->GetTitle();
+    else if (GroupOfId(id) == IMI_GROUP_XMP)
+        out = kUnknownXmpTitle;
+    else
+        out = Exiv2TagText(id, Exiv2Text::Title);
+    if (out.IsEmpty())
+        out = UnknownTagText(id);
+}
+
+void CImiLibrary::TagDescription(CString& out, u32 id) const
+{
+    const CTagsRegNode* node = TagNodeById(id);
+    out = node ? node->GetDescription() : Exiv2TagText(id, Exiv2Text::Description);
+}
+
+u32 CImiLibrary::TagType(u32 id) const
+{
+    const CTagsRegNodeTag* tag = FindTagById(id);
+    return tag ? tag->GetType() : 0;
+}
+
+u32 CImiLibrary::TagFlags(u32 id) const
+{
+    const CTagsRegNodeTag* tag = FindTagById(id);
+    return tag ? (tag->GetFlags() & 0xFFFFu) : 0;
+}
+
+void CImiLibrary::ValueToText(CString& out, u32 tagId, CImiPtr<CImiVar> value) const
+{
+    if (!value)
+    {
+        out = kUndefinedText;
+        return;
+    }
+    if (const CTagsRegNodeTag* tag = FindTagById(tagId))
+    {
+        if (!tag->ToDisplay(value, out))
+            out = kUndefinedText;
+        return;
+    }
+    out.Empty();
+    if (GroupOfId(tagId) == IMI_GROUP_EXIF)
+        out = Exiv2PrintedValue(tagId, *value);
+    if (out.IsEmpty())
+        value->ToString(out, 0);
+}
+
+void CImiLibrary::OpenImage(CImiPtr<CImiImage>& out, const char* path) const
+{
+    out = nullptr;
+    struct stat status;
+    // Only regular files: opening a FIFO would block, and a folder is no image.
+    if (!path || stat(path, &status) != 0 || !S_ISREG(status.st_mode))
+        return;
+    CImiPtr<CImiImage> image = new CImiImage();
+    if (SUCCEEDED(image->Open(path)))
+        out = image;
+}

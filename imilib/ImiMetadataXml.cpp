@@ -1,0 +1,284 @@
+#include "ImiMetadataXml.h"
+
+#include "CFormat.h"
+#include "ImiUtils.h"
+#include "TagsRegistryServer.h"
+
+#include <cerrno>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/xmlerror.h>
+#include <memory>
+#include <unordered_map>
+
+namespace {
+
+struct XmlDocFree
+{
+    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
+};
+using XmlDocPtr = std::unique_ptr<xmlDoc, XmlDocFree>;
+
+const xmlChar* Xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
+
+// Keeps libxml2's messages about a file it cannot write off stderr for one scope;
+// the failure itself is reported through the result.
+class CQuietXmlErrors
+{
+public:
+    CQuietXmlErrors() : m_handler(xmlGenericError), m_context(xmlGenericErrorContext)
+    {
+        xmlSetGenericErrorFunc(nullptr, Ignore);
+    }
+    ~CQuietXmlErrors() { xmlSetGenericErrorFunc(m_context, m_handler); }
+    CQuietXmlErrors(const CQuietXmlErrors&) = delete;
+    CQuietXmlErrors& operator=(const CQuietXmlErrors&) = delete;
+
+private:
+    static void Ignore(void*, const char*, ...) {}
+
+    xmlGenericErrorFunc m_handler;
+    void* m_context;
+};
+
+constexpr const char* kPropertyElement = "Property";
+constexpr const char* kTagAttribute = "Tag";
+
+struct Section
+{
+    u16 group;
+    const char* element;
+};
+constexpr Section kSections[] = {
+    {IMI_GROUP_FILE, "FileInfo"},
+    {IMI_GROUP_EXIF, "ExifInfo"},
+    {IMI_GROUP_IPTC, "IptcInfo"},
+};
+
+// Library text as XML text: valid UTF-8 (stray bytes read as cp1252), and the
+// control characters that XML 1.0 cannot carry, NUL included, as U+FFFD.
+std::string ToXmlText(const CString& text)
+{
+    const std::string utf8 = ToValidUtf8(text.Str());
+    std::string out;
+    out.reserve(utf8.size());
+    for (const char ch : utf8)
+    {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r')
+            out += "\xEF\xBF\xBD";
+        else
+            out += ch;
+    }
+    return out;
+}
+
+CString NodeText(xmlNode* node)
+{
+    xmlChar* content = xmlNodeGetContent(node);
+    if (!content)
+        return CString();
+    CString ansi;
+    Utf8ToAnsi(reinterpret_cast<const char*>(content), xmlStrlen(content) + 1, &ansi);
+    xmlFree(content);
+    return ansi;
+}
+
+bool IsElement(const xmlNode* node, const char* name)
+{
+    return node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, Xml(name)) == 0;
+}
+
+const CTagsRegNodeTag* TagNodeOf(u32 tagId)
+{
+    const CTagsRegistryServer* registry = CTagsRegistryServer::GetInstance();
+    return registry ? registry->FindTagById(tagId) : nullptr;
+}
+
+bool IsOfGroup(u32 tagId, u16 group)
+{
+    if (group == 0)
+        return true;
+    if (group <= 0xFF)
+        return (tagId >> 24) == group;
+    return (tagId >> 16) == group;
+}
+
+xmlNode* AddProperty(xmlNode* parent, const CTagsRegNodeTag* tag, const CImiType& type, i32 count)
+{
+    CString path;
+    CTagsRegistryServer::NodePath(path, tag);
+    xmlNode* property = xmlNewChild(parent, nullptr, Xml(kPropertyElement), nullptr);
+    xmlNewProp(property, Xml(kTagAttribute), Xml(ToXmlText(path).c_str()));
+    xmlNewTextChild(property, nullptr, Xml("type"), Xml(type.GetName()));
+    xmlNewTextChild(property, nullptr, Xml("count"), Xml(FormatC("%u", static_cast<u32>(count)).c_str()));
+    return property;
+}
+
+void AddValue(xmlNode* property, const CString& text)
+{
+    xmlNewTextChild(property, nullptr, Xml("Value"), Xml(ToXmlText(text).c_str()));
+}
+
+// The count and type texts of an imported "Property": both present, a number and a type name.
+bool HasValidCountAndType(const CString& count, const CString& type)
+{
+    if (count.IsEmpty() || type.IsEmpty())
+        return false;
+    const char* cursor = count;
+    u32 number = 0;
+    CImiType parsed;
+    return ReadInteger(cursor, IntegerSyntax::Decimal, number) && ParseTypeName(type, &parsed);
+}
+
+} // namespace
+
+int CImiMetadata::ExportGroupXml(_xmlDoc*, _xmlNode* parent, u16 group)
+{
+    for (Position at = GetFirstPosition(group); at; GetNextPosition(at, group))
+    {
+        const CImiMetadataItem& item = GetAt(at);
+        const CImiPtr<CImiVar>& value = item.GetValue();
+        if (!value)
+            continue;
+        const CTagsRegNodeTag* tag = TagNodeOf(item.GetTagId());
+        if (!tag || (tag->GetFlags() & IMI_TAG_SYSTEM))
+            continue;
+        xmlNode* property = AddProperty(parent, tag, value->GetType(), value->GetCount());
+        CString text;
+        if (tag->ToText(value, text))
+            AddValue(property, text);
+    }
+    return 1;
+}
+
+int CImiMetadata::ExportGroupXmlSelected(_xmlDoc*, _xmlNode* parent, std::vector<u32> ids, u16 group)
+{
+    for (const u32 tagId : ids)
+    {
+        if (!IsOfGroup(tagId, group))
+            continue;
+        const CTagsRegNodeTag* tag = TagNodeOf(tagId);
+        if (!tag || (tag->GetFlags() & IMI_TAG_SYSTEM))
+            continue;
+        GetOrCreateItem(tagId);
+        // Every occurrence of a Repeatable tag, one occurrence of any other.
+        const bool allOccurrences = (tag->GetFlags() & IMI_TAG_REPEATABLE) != 0;
+        for (Position at = FindItem(tagId); at; at = allOccurrences ? FindItem(tagId, at) : Position())
+        {
+            const CImiPtr<CImiVar>& value = GetAt(at).GetValue();
+            xmlNode* property = AddProperty(parent, tag, CImiType(static_cast<u16>(tag->GetType())),
+                                            value ? value->GetCount() : 0);
+            CString text;
+            if (!value || !tag->ToText(value, text))
+                text.Empty();
+            AddValue(property, text);
+        }
+    }
+    return 1;
+}
+
+int CImiMetadata::ImportGroupXml(_xmlDoc*, _xmlNode* section)
+{
+    const CTagsRegistryServer* registry = CTagsRegistryServer::GetInstance();
+    if (!registry || !section)
+        return 1;
+    // How many occurrences of each Repeatable tag this section has applied.
+    std::unordered_map<u32, u32> occurrences;
+    for (xmlNode* element = section->children; element; element = element->next)
+    {
+        if (!IsElement(element, kPropertyElement))
+            continue;
+        xmlChar* pathText = xmlGetProp(element, Xml(kTagAttribute));
+        if (!pathText)
+            continue;
+        CString path;
+        Utf8ToAnsi(reinterpret_cast<const char*>(pathText), xmlStrlen(pathText) + 1, &path);
+        xmlFree(pathText);
+
+        const CTagsRegNodeTag* tag = registry->FindTagByPath(path);
+        if (!tag || (tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY)))
+            continue;
+        const u32 tagId = registry->TagIdFromPath(path);
+
+        CString valueText;
+        CString countText;
+        CString typeText;
+        for (xmlNode* child = element->children; child; child = child->next)
+        {
+            if (IsElement(child, "Value"))
+                valueText = NodeText(child);
+            else if (IsElement(child, "count"))
+                countText = NodeText(child);
+            else if (IsElement(child, "type"))
+                typeText = NodeText(child);
+        }
+        if (!HasValidCountAndType(countText, typeText))
+            continue;
+
+        CImiPtr<CImiVar> value;
+        if (!tag->ParseText(value, valueText) || !value)
+            continue;
+
+        Position target = FindItem(tagId);
+        if (tag->GetFlags() & IMI_TAG_REPEATABLE)
+        {
+            const u32 index = occurrences[tagId]++;
+            for (u32 skipped = 0; target && skipped < index; ++skipped)
+                target = FindItem(tagId, target);
+        }
+        if (target)
+            GetAt(target).SetValueCopy(value);
+        else
+            AddItem(tagId, value);
+    }
+    return 1;
+}
+
+HRESULT SaveMetadataDocument(const char* path, CImiMetadata* metadata, const std::vector<u32>* templateIds)
+{
+    if (!path || !*path)
+        return E_INVALIDARG;
+    XmlDocPtr doc(xmlNewDoc(Xml("1.0")));
+    if (!doc)
+        return E_OUTOFMEMORY;
+    xmlNode* root = xmlNewNode(nullptr, Xml("ExifExport"));
+    xmlNewProp(root, Xml("ver"), Xml("2.0"));
+    xmlNewProp(root, Xml("program"), Xml("Vellumar"));
+    xmlNewProp(root, Xml("ProgramVersion"), Xml("2.0"));
+    xmlNewProp(root, Xml("Firm"), Xml("Ferncroft"));
+    xmlDocSetRootElement(doc.get(), root);
+
+    for (const Section& section : kSections)
+    {
+        xmlNode* element = xmlNewChild(root, nullptr, Xml(section.element), nullptr);
+        if (!metadata)
+            continue;
+        if (templateIds)
+            metadata->ExportGroupXmlSelected(doc.get(), element, *templateIds, section.group);
+        else
+            metadata->ExportGroupXml(doc.get(), element, section.group);
+    }
+
+    const CQuietXmlErrors quiet;
+    errno = 0;
+    if (xmlSaveFormatFileEnc(path, doc.get(), "UTF-8", 1) < 0)
+        return errno != 0 ? HResultFromErrno(errno) : E_IMI_WRITE_FAILED;
+    return S_OK;
+}
+
+HRESULT LoadMetadataDocument(const char* path, CImiMetadata& metadata)
+{
+    if (!path)
+        return E_IMI_XML_PARSE;
+    XmlDocPtr doc(xmlReadFile(path, nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (!doc)
+        return E_IMI_XML_PARSE;
+    xmlNode* root = xmlDocGetRootElement(doc.get());
+    if (!root)
+        return S_OK;
+    for (xmlNode* child = root->children; child; child = child->next)
+        if (IsElement(child, "ExifInfo") || IsElement(child, "IptcInfo"))
+            metadata.ImportGroupXml(doc.get(), child);
+    return S_OK;
+}

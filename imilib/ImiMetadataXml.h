@@ -1,0 +1,18 @@
+#pragma once
+// The metadata export document: an XML file with the root "ExifExport" and the
+// sections "FileInfo", "ExifInfo" and "IptcInfo", each a list of "Property"
+// elements (the tag's path, its type, count and value text).
+#include "HResult.h"
+#include "ImiMetadata.h"
+
+#include <vector>
+
+// Writes the document of metadata (null: three empty sections) to path, formatted
+// UTF-8. With templateIds only those tags are written, in the template's order.
+// The system's error when the file cannot be written.
+HRESULT SaveMetadataDocument(const char* path, CImiMetadata* metadata, const std::vector<u32>* templateIds);
+
+// Applies every "ExifInfo" and "IptcInfo" section of the document at path to
+// metadata, in document order. E_IMI_XML_PARSE, with metadata unchanged, when
+// the file cannot be parsed.
+HRESULT LoadMetadataDocument(const char* path, CImiMetadata& metadata);

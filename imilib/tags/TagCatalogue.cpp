@@ -1,0 +1,9 @@
+#include "TagTables.h"
+
+void BuildTagCatalogue()
+{
+    BuildFileTagTable();
+    BuildExifTagTable();
+    BuildIptcTagTable();
+    BuildXmpTagTable();
+}

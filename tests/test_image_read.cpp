@@ -1,0 +1,529 @@
+#include "ImageFixture.h"
+#include "ImiImageBlocks.h"
+#include "ImiVarExiv2.h"
+#include "ImiVarDateTime.h"
+#include "ImiVarRational.h"
+#include "ImiVarText.h"
+#include "ImiVarXmp.h"
+#include "tags/XmpPropertyNameSet.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::string TextBeforeNul(const std::string& text)
+{
+    return text.substr(0, text.find('\0'));
+}
+
+std::string TextOf(const CImiVar& value)
+{
+    CString text;
+    value.ToString(text, 0);
+    return text.Str();
+}
+
+std::vector<BYTE> RawOf(const CImiVar& value)
+{
+    std::vector<BYTE> raw(static_cast<size_t>(std::max(value.GetRawSize(), 0)));
+    if (!value.WriteRaw(raw.data(), static_cast<i32>(raw.size()), IMI_LITTLE_ENDIAN))
+        raw.clear();
+    return raw;
+}
+
+std::vector<BYTE> RawOf(const Exiv2::Metadatum& datum)
+{
+    std::vector<BYTE> raw(static_cast<size_t>(datum.size()));
+    datum.copy(raw.data(), Exiv2::littleEndian);
+    return raw;
+}
+
+std::string BytesText(const std::vector<BYTE>& bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Every value of the set under the id, in order.
+std::vector<CImiPtr<CImiVar>> ValuesOf(CImiMetadata& metadata, u32 tagId)
+{
+    std::vector<CImiPtr<CImiVar>> values;
+    for (CImiMetadata::Position at = metadata.FindItem(tagId); at; at = metadata.FindItem(tagId, at))
+        values.push_back(metadata.GetAt(at).GetValue());
+    return values;
+}
+
+enum class Compare
+{
+    Text,      // the text up to the first NUL, every occurrence in order
+    Raw,       // the little-endian bytes
+    RawText,   // the bytes up to the first NUL
+    XmpList,   // the items of an XMP list
+};
+
+struct ComparedTag
+{
+    const char* exiv2Key;
+    const char* path;  // registry path; for XMP "prefix:name"
+    Compare compare;
+};
+
+constexpr ComparedTag kComparedTags[] = {
+    {"Exif.Image.Make", "/Exif/Image/Make", Compare::Text},
+    {"Exif.Image.Model", "/Exif/Image/Model", Compare::Text},
+    {"Exif.Photo.DateTimeOriginal", "/Exif/Photo/DateTimeOriginal", Compare::RawText},
+    {"Exif.Photo.ExposureTime", "/Exif/Photo/ExposureTime", Compare::Raw},
+    {"Exif.Photo.FNumber", "/Exif/Photo/FNumber", Compare::Raw},
+    {"Exif.Photo.ISOSpeedRatings", "/Exif/Photo/ISOSpeedRatings", Compare::Raw},
+    {"Exif.Image.Orientation", "/Exif/Image/Orientation", Compare::Raw},
+    {"Exif.GPSInfo.GPSLatitudeRef", "/Exif/Gps/LatitudeRef", Compare::Text},
+    {"Exif.GPSInfo.GPSLatitude", "/Exif/Gps/Latitude", Compare::Raw},
+    {"Exif.GPSInfo.GPSLongitudeRef", "/Exif/Gps/LongitudeRef", Compare::Text},
+    {"Exif.GPSInfo.GPSLongitude", "/Exif/Gps/Longitude", Compare::Raw},
+    {"Iptc.Application2.Caption", "/Iptc/Application/Caption", Compare::Text},
+    {"Iptc.Application2.Keywords", "/Iptc/Application/Keywords", Compare::Text},
+    {"Iptc.Application2.Byline", "/Iptc/Application/Byline", Compare::Text},
+    {"Xmp.dc.creator", "dc:creator", Compare::XmpList},
+    {"Xmp.dc.subject", "dc:subject", Compare::XmpList},
+};
+
+u32 TagIdOfComparedTag(const ComparedTag& tag)
+{
+    const std::string path = tag.path;
+    if (path[0] == '/')
+        return CImiLibrary::GetInstance()->TagIdFromPath(tag.path);
+    const size_t colon = path.find(':');
+    u32 id = 0;
+    XmpTagIdOfProperty(path.substr(0, colon).c_str(), path.substr(colon + 1).c_str(), &id);
+    return id;
+}
+
+class ImageRead : public ImageTest
+{
+};
+
+TEST_F(ImageRead, EveryFixtureOpensAndReadsItsFileValues)
+{
+    for (const std::string& name : FixtureNames("images"))
+    {
+        SCOPED_TRACE(name);
+        const std::string path = CopyOfImage(name);
+        CImiPtr<CImiImage> image = OpenAndRead(path);
+        ASSERT_TRUE(image);
+        CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
+        ASSERT_TRUE(metadata);
+
+        struct FileValue
+        {
+            const char* path;
+            std::string text;
+        };
+        const FileValue texts[] = {
+            {"/File/Main/FilePath", path},
+            {"/File/Main/FileName", name},
+            {"/File/Main/FileLocation", m_folder.Path() + "/"},
+            {"/File/Main/FileExtension", name.substr(name.rfind('.') + 1)},
+        };
+        for (const FileValue& expected : texts)
+        {
+            CImiPtr<CImiVar> value;
+            metadata->GetValue(value, IdOf(expected.path));
+            ASSERT_TRUE(value) << expected.path;
+            EXPECT_TRUE(value->IsA(&CImiVarAscii::ClassInfo)) << expected.path;
+            EXPECT_EQ(TextOf(*value), expected.text) << expected.path;
+        }
+        CImiPtr<CImiVar> size;
+        metadata->GetValue(size, IdOf("/File/Main/FileSize"));
+        u32 bytes = 0;
+        ASSERT_TRUE(size && size->GetULong(&bytes, 0));
+        EXPECT_EQ(bytes, ReadBytes(path).size());
+        for (const char* date : {"/File/Main/DateCreation", "/File/Main/DateLastAccess", "/File/Main/DateLastWrite"})
+        {
+            CImiPtr<CImiVar> value;
+            metadata->GetValue(value, IdOf(date));
+            ASSERT_TRUE(value && value->IsA(&CImiVarSysDateTime::ClassInfo)) << date;
+            COleDateTime when;
+            static_cast<const CImiVarSysDateTime*>(value.Get())->GetDateTime(when);
+            EXPECT_EQ(when.GetStatus(), COleDateTime::valid) << date;
+        }
+        EXPECT_FALSE(metadata->FindItem(IdOf("/File/Main/FileOSType")));
+        EXPECT_EQ(metadata->GetCount(IMI_GROUP_FILE), 8u);
+
+        // File values (and a derived Aperture) are flagged; what the file holds is not.
+        const u32 apertureId = IdOf("/Exif/Photo/Aperture");
+        for (CImiMetadata::Position at = metadata->GetFirstPosition(0); at; metadata->GetNextPosition(at, 0))
+        {
+            const CImiMetadataItem& item = metadata->GetAt(at);
+            if (GroupOfId(item.GetTagId()) != IMI_GROUP_FILE && item.GetTagId() != apertureId)
+            {
+                EXPECT_FALSE(item.IsModified()) << std::hex << item.GetTagId();
+            }
+        }
+    }
+}
+
+TEST_F(ImageRead, ValuesAgreeWithWhatExiv2Reads)
+{
+    for (const std::string& name : FixtureNames("images"))
+    {
+        SCOPED_TRACE(name);
+        const std::string path = CopyOfImage(name);
+        CImiPtr<CImiImage> image = OpenAndRead(path);
+        ASSERT_TRUE(image);
+        CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
+        Exiv2::Image::AutoPtr exiv2 = Exiv2Read(path);
+
+        for (const ComparedTag& tag : kComparedTags)
+        {
+            SCOPED_TRACE(tag.exiv2Key);
+            const u32 tagId = TagIdOfComparedTag(tag);
+            ASSERT_NE(tagId, 0u);
+            const std::vector<CImiPtr<CImiVar>> ours = ValuesOf(*metadata, tagId);
+            const std::string key = tag.exiv2Key;
+
+            if (key.rfind("Exif.", 0) == 0)
+            {
+                const auto datum = exiv2->exifData().findKey(Exiv2::ExifKey(key));
+                if (datum == exiv2->exifData().end())
+                {
+                    EXPECT_TRUE(ours.empty());
+                    continue;
+                }
+                ASSERT_EQ(ours.size(), 1u);
+                if (tag.compare == Compare::Raw)
+                    EXPECT_EQ(RawOf(*ours[0]), RawOf(*datum));
+                else if (tag.compare == Compare::RawText)
+                    EXPECT_EQ(TextBeforeNul(BytesText(RawOf(*ours[0]))), TextBeforeNul(BytesText(RawOf(*datum))));
+                else
+                    EXPECT_EQ(TextOf(*ours[0]), TextBeforeNul(datum->toString()));
+            }
+            else if (key.rfind("Iptc.", 0) == 0)
+            {
+                std::vector<std::string> expected;
+                const Exiv2::IptcKey iptcKey(key);
+                for (const Exiv2::Iptcdatum& datum : exiv2->iptcData())
+                    if (datum.key() == iptcKey.key())
+                        expected.push_back(TextBeforeNul(datum.toString()));
+                std::vector<std::string> actual;
+                for (const CImiPtr<CImiVar>& value : ours)
+                    actual.push_back(TextOf(*value));
+                EXPECT_EQ(actual, expected);
+            }
+            else
+            {
+                const auto datum = exiv2->xmpData().findKey(Exiv2::XmpKey(key));
+                if (datum == exiv2->xmpData().end())
+                {
+                    EXPECT_TRUE(ours.empty());
+                    continue;
+                }
+                ASSERT_EQ(ours.size(), 1u);
+                ASSERT_TRUE(ours[0]->IsA(&CImiVarXmpArray::ClassInfo));
+                const auto* list = static_cast<const CImiVarXmpArray*>(ours[0].Get());
+                ASSERT_EQ(list->GetCount(), static_cast<i32>(datum->count()));
+                for (long i = 0; i < datum->count(); ++i)
+                    EXPECT_EQ(list->GetItem(static_cast<i32>(i)).Str(), datum->toString(i));
+            }
+        }
+    }
+}
+
+TEST_F(ImageRead, EveryExifDatumOfACatalogueTagBecomesAnItem)
+{
+    for (const std::string& name : FixtureNames("images"))
+    {
+        SCOPED_TRACE(name);
+        const std::string path = CopyOfImage(name);
+        CImiPtr<CImiImage> image = OpenAndRead(path);
+        ASSERT_TRUE(image);
+        CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
+        Exiv2::Image::AutoPtr exiv2 = Exiv2Read(path);
+        for (const Exiv2::Exifdatum& datum : exiv2->exifData())
+        {
+            const u32 tagId = MakeTagId(IMI_GROUP_EXIF, ExifSubgroupOfIfdId(datum.ifdId()), datum.tag());
+            CImiType type;
+            if (datum.size() == 0 || !Library().FindTagById(tagId) || !TypeFromExiv2(datum.typeId(), &type))
+                continue;
+            // Maker notes store some tags as signed shorts or bytes, which have no value class.
+            if (!CreateValueOfType(type))
+                continue;
+            EXPECT_TRUE(metadata->FindItem(tagId)) << datum.key();
+        }
+    }
+}
+
+TEST_F(ImageRead, MakerNoteTagsComeThroughTheirGroups)
+{
+    struct Case
+    {
+        const char* name;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"exiv2-canon-eos-300d.jpg", "/Exif/CanonMN"},
+        {"exiv2-canon-eos-300d.jpg", "/Exif/CanonCS"},
+        {"exiv2-nikon-d70.jpg", "/Exif/Nikon3MN"},
+        {"exiv2-olympus-c8080wz.jpg", "/Exif/OlympusMN"},
+        {"exiv2-fujifilm-finepix-s2pro.jpg", "/Exif/FujifilmMN"},
+        {"exiv2-sigma-d10.jpg", "/Exif/SigmaMN"},
+        {"exiv2-panasonic-dmc-fz5.jpg", "/Exif/PanasonicMN"},
+        {"exiv2-sony-dsc-w7.jpg", "/Exif/SonyMN"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.name) + " " + c.path);
+        CImiPtr<CImiImage> image = OpenAndRead(CopyOfImage(c.name));
+        ASSERT_TRUE(image);
+        const u32 groupKey = IdOf(c.path);
+        ASSERT_TRUE(IsGroupKey(groupKey));
+        EXPECT_GT(MetadataOf(*image)->GetCount(static_cast<u16>(groupKey)), 0u);
+    }
+}
+
+TEST_F(ImageRead, ThumbnailKindFollowsItsExtension)
+{
+    struct Case
+    {
+        const char* name;
+        const CImiClassInfo* kind;  // null: no thumbnail
+    };
+    const Case cases[] = {
+        {"exiv2-canon-eos-300d.jpg", &CImiThumbnailCompressed::ClassInfo},
+        {"glider.exv", &CImiThumbnailCompressed::ClassInfo},
+        {"exiv2-kodak-dc210.jpg", &CImiThumbnailUncompressed::ClassInfo},
+        {"exiv2-empty.jpg", nullptr},
+        {"Reagan.tiff", nullptr},
+        // Exiv2 reports a ".jpg" thumbnail without bytes for this PSD.
+        {"exiv2-photoshop.psd", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CImiPtr<CImiImage> image = OpenAndRead(CopyOfImage(c.name));
+        ASSERT_TRUE(image);
+        CImiPtr<CImiThumbnail> thumbnail;
+        image->GetThumbnail(&thumbnail);
+        if (!c.kind)
+        {
+            EXPECT_FALSE(thumbnail);
+            continue;
+        }
+        ASSERT_TRUE(thumbnail);
+        EXPECT_TRUE(thumbnail->IsA(c.kind));
+        EXPECT_TRUE(thumbnail->IsValid());
+    }
+}
+
+TEST_F(ImageRead, XmpItemsCarryTheirPropertyNames)
+{
+    CImiPtr<CImiImage> image = OpenAndRead(CopyOfImage("Reagan.jp2"));
+    ASSERT_TRUE(image);
+    CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
+    u32 subjectId = 0;
+    ASSERT_TRUE(XmpTagIdOfProperty("dc", "subject", &subjectId));
+    CImiMetadata::Position subject = metadata->FindItem(subjectId);
+    ASSERT_TRUE(subject);
+    EXPECT_EQ(metadata->GetAt(subject).GetText(), "subject");
+    EXPECT_EQ(metadata->GetAt(subject).GetValue()->GetCount(), 10);
+    EXPECT_EQ(metadata->GetCount(IMI_GROUP_XMP), static_cast<u32>(Exiv2Read(PathOf("Reagan.jp2"))->xmpData().count()));
+    for (CImiMetadata::Position at = metadata->GetFirstPosition(IMI_GROUP_XMP); at;
+         metadata->GetNextPosition(at, IMI_GROUP_XMP))
+        EXPECT_FALSE(metadata->GetAt(at).GetText().IsEmpty());
+}
+
+TEST_F(ImageRead, XmpPropertyOutsideTheCatalogueKeepsItsNameUnderNoTagOfTheRegistry)
+{
+    const std::string path = CopyOfImage("exiv2-empty.jpg");
+    {
+        Exiv2::Image::AutoPtr exiv2 = Exiv2Read(path);
+        Exiv2::XmpProperties::registerNs("http://example.com/vellumar/", "vellumartest");
+        exiv2->xmpData()["Xmp.vellumartest.Thing"] = "outside";
+        exiv2->xmpData()["Xmp.dc.notACatalogueName"] = "unlisted";
+        exiv2->writeMetadata();
+    }
+    CImiPtr<CImiImage> image = OpenAndRead(path);
+    ASSERT_TRUE(image);
+    CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
+    std::vector<std::string> seen;
+    for (CImiMetadata::Position at = metadata->GetFirstPosition(0); at; metadata->GetNextPosition(at, 0))
+    {
+        const CImiMetadataItem& item = metadata->GetAt(at);
+        if (item.GetText() == "Thing")
+        {
+            EXPECT_EQ(item.GetTagId(), 0u);
+            EXPECT_EQ(TextOf(*item.GetValue()), "outside");
+            seen.push_back("Thing");
+        }
+        else if (item.GetText() == "notACatalogueName")
+        {
+            EXPECT_EQ(item.GetTagId(), MakeTagId(IMI_GROUP_XMP, 1, kUnknownXmpProperty));
+            EXPECT_FALSE(Library().TagNodeById(item.GetTagId()));
+            seen.push_back("notACatalogueName");
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Thing", "notACatalogueName"}));
+    Exiv2::XmpProperties::unregisterNs("http://example.com/vellumar/");
+}
+
+TEST_F(ImageRead, NoXmpSchemaOfTheCatalogueHasATagForUnlistedProperties)
+{
+    for (u32 schema = 1; schema <= XMP_SCHEMA_COUNT; ++schema)
+        EXPECT_FALSE(Library().TagNodeById(MakeTagId(IMI_GROUP_XMP, schema, kUnknownXmpProperty))) << schema;
+}
+
+// Writes FNumber (and no Aperture) into a copy with Exiv2 and reads it back.
+class ApertureDerivation : public ImageTest
+{
+protected:
+    CImiPtr<CImiVar> ApertureOf(const char* fNumber)
+    {
+        const std::string path = CopyOfImage("exiv2-sony-dsc-w7.jpg");
+        {
+            Exiv2::Image::AutoPtr exiv2 = Exiv2Read(path);
+            exiv2->exifData().erase(exiv2->exifData().findKey(Exiv2::ExifKey("Exif.Photo.FNumber")));
+            Exiv2::Value::AutoPtr value = Exiv2::Value::create(Exiv2::unsignedRational);
+            value->read(fNumber);
+            exiv2->exifData().add(Exiv2::ExifKey("Exif.Photo.FNumber"), value.get());
+            exiv2->writeMetadata();
+        }
+        CImiPtr<CImiImage> image = OpenAndRead(path);
+        CImiPtr<CImiVar> aperture;
+        if (image)
+            MetadataOf(*image)->GetValue(aperture, IdOf("/Exif/Photo/Aperture"));
+        return aperture;
+    }
+};
+
+TEST_F(ApertureDerivation, IsTwiceTheBinaryLogarithmOfTheFNumberInTenths)
+{
+    struct Case
+    {
+        const char* fNumber;
+        u32 tenths;
+    };
+    const Case cases[] = {{"28/10", 30}, {"4/1", 40}, {"11/1", 69}, {"1/1", 0}, {"80/10", 60}, {"90/10", 63}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.fNumber);
+        CImiPtr<CImiVar> aperture = ApertureOf(c.fNumber);
+        ASSERT_TRUE(aperture);
+        ASSERT_TRUE(aperture->IsA(&CImiVarRational::ClassInfo));
+        CImiURational rational;
+        ASSERT_TRUE(static_cast<const CImiVarRational*>(aperture.Get())->GetRational(rational, 0));
+        EXPECT_EQ(rational, CImiURational(c.tenths, 10));
+    }
+}
+
+TEST_F(ApertureDerivation, NoneForAnFNumberOfZeroBelowOneOrInfinite)
+{
+    EXPECT_FALSE(ApertureOf("0/1"));
+    EXPECT_FALSE(ApertureOf("0/10"));
+    EXPECT_FALSE(ApertureOf("1/2"));
+    EXPECT_FALSE(ApertureOf("5/0"));
+}
+
+TEST_F(ImageRead, FileWithAnApertureKeepsIt)
+{
+    CImiPtr<CImiImage> image = OpenAndRead(CopyOfImage("exiv2-canon-eos-300d.jpg"));
+    ASSERT_TRUE(image);
+    const std::vector<CImiPtr<CImiVar>> apertures = ValuesOf(*MetadataOf(*image), IdOf("/Exif/Photo/Aperture"));
+    ASSERT_EQ(apertures.size(), 1u);
+    CImiURational rational;
+    ASSERT_TRUE(static_cast<const CImiVarRational*>(apertures[0].Get())->GetRational(rational, 0));
+    EXPECT_EQ(rational, CImiURational(325770, 65536));
+}
+
+TEST_F(ImageRead, FileWithoutExifHasNoExifItemsNoThumbnailAndNoAperture)
+{
+    // smiley1.jpg has a few EXIF tags; Exiv2 takes them away first.
+    const std::string path = CopyOfImage("smiley1.jpg");
+    {
+        Exiv2::Image::AutoPtr exiv2 = Exiv2Read(path);
+        exiv2->clearExifData();
+        exiv2->writeMetadata();
+    }
+    CImiPtr<CImiImage> image = OpenAndRead(path);
+    ASSERT_TRUE(image);
+    CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
+    EXPECT_EQ(metadata->GetCount(IMI_GROUP_EXIF), 0u);
+    EXPECT_EQ(metadata->GetCount(IMI_GROUP_IPTC), 13u);
+    CImiPtr<CImiThumbnail> thumbnail;
+    image->GetThumbnail(&thumbnail);
+    EXPECT_FALSE(thumbnail);
+}
+
+TEST_F(ImageRead, OpenFailuresGiveTheirCodes)
+{
+    const std::string folder = PathOf("folder.jpg");
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    const std::string empty = m_folder.Write("empty.jpg", "");
+    const std::string text = m_folder.Write("text.jpg", std::string(512, 't'));
+    const std::string eps = CopyOf("bad", "issue_ghsa_496f_x7cq_cq39_poc.jpg");
+
+    struct Case
+    {
+        std::string path;
+        HRESULT expected;
+    };
+    const Case cases[] = {
+        {PathOf("missing.jpg"), HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND)},
+        {text, E_IMI_UNKNOWN_IMAGE},
+        {eps, E_IMI_UNKNOWN_IMAGE},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        CImiPtr<CImiImage> image = new CImiImage();
+        EXPECT_EQ(image->Open(c.path.c_str()), c.expected);
+        EXPECT_EQ(image->ReadMetadata(), E_IMI_NOT_OPEN);
+        EXPECT_FALSE(MetadataOf(*image));
+    }
+    for (const std::string& path : {folder, empty})
+    {
+        SCOPED_TRACE(path);
+        CImiPtr<CImiImage> image = new CImiImage();
+        EXPECT_LT(image->Open(path.c_str()), 0);
+        EXPECT_EQ(image->ReadMetadata(), E_IMI_NOT_OPEN);
+    }
+}
+
+TEST_F(ImageRead, ReadBeforeOpenIsNotOpen)
+{
+    CImiPtr<CImiImage> image = new CImiImage();
+    EXPECT_EQ(image->ReadMetadata(), E_IMI_NOT_OPEN);
+    EXPECT_FALSE(MetadataOf(*image));
+}
+
+TEST_F(ImageRead, LibraryOpensNothingForAMissingPathOrAFifo)
+{
+    CImiPtr<CImiImage> image;
+    Library().OpenImage(image, PathOf("missing.jpg").c_str());
+    EXPECT_FALSE(image);
+
+    const std::string fifo = PathOf("fifo.jpg");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    Library().OpenImage(image, fifo.c_str());
+    EXPECT_FALSE(image);
+
+    Library().OpenImage(image, CopyOfImage("glider.exv").c_str());
+    ASSERT_TRUE(image);
+    EXPECT_FALSE(MetadataOf(*image));
+    EXPECT_EQ(image->ReadMetadata(), S_OK);
+}
+
+TEST_F(ImageRead, CloseKeepsTheSetAndTheThumbnail)
+{
+    CImiPtr<CImiImage> image = OpenAndRead(CopyOfImage("glider.exv"));
+    ASSERT_TRUE(image);
+    image->Close();
+    EXPECT_TRUE(MetadataOf(*image));
+    CImiPtr<CImiThumbnail> thumbnail;
+    image->GetThumbnail(&thumbnail);
+    EXPECT_TRUE(thumbnail);
+    EXPECT_EQ(image->ReadMetadata(), E_IMI_NOT_OPEN);
+    CPicture picture;
+    EXPECT_EQ(image->DecodeImage(picture), E_IMI_NOT_OPEN);
+}
+
+} // namespace

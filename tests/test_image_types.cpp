@@ -1,0 +1,51 @@
+#include "ImageFixture.h"
+#include "ImiVarExiv2.h"
+
+#include <gtest/gtest.h>
+
+// A file may store a tag in another type than the catalogue gives it; the value
+// is then read in the file's own type, so it neither vanishes nor changes.
+TEST_F(ImageTest, TagsStoredInAnotherTypeKeepTheFilesType)
+{
+    int checked = 0;
+    for (const std::string& name : FixtureNames("images"))
+    {
+        SCOPED_TRACE(name);
+        const std::string path = FixturePath("images", name);
+        Exiv2::Image::AutoPtr exiv2;
+        try
+        {
+            exiv2 = Exiv2Read(path);
+        }
+        catch (const Exiv2::AnyError&)
+        {
+            continue;
+        }
+        CImiPtr<CImiImage> image;
+        Library().OpenImage(image, path.c_str());
+        if (!image || FAILED(image->ReadMetadata()))
+            continue;
+        CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
+
+        for (const Exiv2::Exifdatum& datum : exiv2->exifData())
+        {
+            CImiType fileType;
+            if (datum.groupName() != "Image" || !TypeFromExiv2(datum.typeId(), &fileType) || datum.count() != 1 ||
+                Library().TagType(MakeTagId(2, 1, datum.tag())) == 0 ||
+                Library().TagType(MakeTagId(2, 1, datum.tag())) == fileType.GetCode())
+                continue;
+            if (fileType.GetCode() != IMI_TYPE_USHORT && fileType.GetCode() != IMI_TYPE_ULONG)
+                continue;
+            SCOPED_TRACE(datum.key());
+            CImiPtr<CImiVar> value;
+            metadata->GetValue(value, MakeTagId(2, 1, datum.tag()));
+            ASSERT_TRUE(value);
+            EXPECT_EQ(value->GetType().GetCode(), fileType.GetCode());
+            u32 number = 0;
+            ASSERT_TRUE(value->GetULong(&number, 0));
+            EXPECT_EQ(static_cast<long>(number), datum.toLong());
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "no fixture holds an Image tag in another integer type";
+}

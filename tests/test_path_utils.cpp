@@ -1,0 +1,93 @@
+#include "PathUtils.h"
+
+#include "ScratchFolder.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+bool IsFolder(const std::string& path)
+{
+    struct stat info{};
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+} // namespace
+
+TEST(GetSystemErrorText, GivesTheSystemTextWithoutItsLineEnd)
+{
+    struct Case
+    {
+        u32 code;
+        const char* text;
+    };
+    constexpr Case kCases[] = {
+        {5, "Access is denied."},
+        {0x80070005u, "Access is denied."},
+        {2, "The system cannot find the file specified."},
+        {0x80004005u, "Unspecified error"},
+        {0x2000FFFFu, "Unknown error: 2000ffff"},
+        {0x80040271u, "Unknown error: 80040271"},
+        {0, "Unknown error: 00000000"},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(GetSystemErrorText(c.code), c.text);
+    }
+}
+
+TEST(PathUtils, TrailingSeparators)
+{
+    struct Case
+    {
+        const char* path;
+        const char* removed;
+        const char* added;
+    };
+    constexpr Case kCases[] = {
+        {"", "", "/"},
+        {"/", "", "/"},
+        {"/tmp", "/tmp", "/tmp/"},
+        {"/tmp/", "/tmp", "/tmp/"},
+        {"/tmp//", "/tmp/", "/tmp//"},
+        {"C:\\Temp\\", "C:\\Temp\\", "C:\\Temp\\/"},
+    };
+    for (const Case& c : kCases)
+    {
+        SCOPED_TRACE(c.path);
+        CString removed(c.path);
+        RemoveTrailingSeparator(removed);
+        EXPECT_EQ(removed, c.removed);
+        CString added(c.path);
+        EXPECT_EQ(AddTrailingBackslash(added), c.added);
+        EXPECT_EQ(added, c.added);
+    }
+}
+
+TEST(CreateDirectoryChain, CreatesTheFoldersOfAFilePath)
+{
+    CScratchFolder folder;
+    const std::string file = folder / "a/b/c/file.xml";
+    EXPECT_TRUE(CreateDirectoryChain(file.c_str(), true));
+    EXPECT_TRUE(IsFolder(folder / "a/b/c"));
+    EXPECT_FALSE(std::filesystem::exists(file));
+    // Existing folders are no failure.
+    EXPECT_TRUE(CreateDirectoryChain(file.c_str(), true));
+}
+
+TEST(CreateDirectoryChain, CreatesTheWholePathWithoutAFileName)
+{
+    CScratchFolder folder;
+    EXPECT_TRUE(CreateDirectoryChain((folder / "x/y/z").c_str(), false));
+    EXPECT_TRUE(IsFolder(folder / "x/y/z"));
+}
+
+TEST(CreateDirectoryChain, FailsWhenAFileIsInTheWay)
+{
+    CScratchFolder folder;
+    const std::string blocker = folder.Write("blocker", "x");
+    EXPECT_FALSE(CreateDirectoryChain((blocker + "/sub/file.xml").c_str(), true));
+    EXPECT_FALSE(CreateDirectoryChain((blocker + "/sub").c_str(), false));
+}
