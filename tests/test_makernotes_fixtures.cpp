@@ -244,3 +244,19 @@ TEST_F(MakerNoteFixtures, HostileFilesDisplayWithoutCrashing)
     }
     std::cout << shown << " maker-note values of hostile files shown\n";
 }
+
+// Named maker-note tags are described by Exiv2 when the library starts; unnamed ones keep "Unknown".
+TEST_F(MakerNoteFixtures, NamedTagsTakeExiv2sDescriptions)
+{
+    CString text;
+    m_library.TagDescription(text, 0x020C00B5);  // CanonMN 0x00b5
+    EXPECT_EQ(text, "Unknown");
+    m_library.TagDescription(text, 0x02329001);  // SonyMN 0x9001
+    EXPECT_EQ(text, "Unknown");
+
+    m_library.TagDescription(text, 0x021A0007);  // Nikon3MN Focus
+    EXPECT_FALSE(text.IsEmpty());
+    EXPECT_EQ(text.Str(), Exiv2::ExifKey(0x0007, "Nikon3").tagDesc());
+    m_library.TagDescription(text, 0x02300023);  // PentaxMN Hometown
+    EXPECT_EQ(text.Str(), Exiv2::ExifKey(0x0023, "Pentax").tagDesc());
+}

@@ -7,7 +7,7 @@
 // Each list probes Exiv2's print function of the same tag over a value range and
 // keeps every value that prints as a name. A few rows are fixed here and hold over
 // what Exiv2 prints. The output is committed; rerun this only to refresh it. The
-// Canon lens list probes focal lengths and takes some minutes.
+// Canon lens list probes focal lengths and apertures and takes about ten minutes.
 #include <exiv2/exiv2.hpp>
 
 #include <algorithm>
@@ -20,9 +20,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
+
 #include <pwd.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
