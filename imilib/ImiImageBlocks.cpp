@@ -136,9 +136,11 @@ void ReadExifItems(const Exiv2::ExifData& data, CImiMetadata& metadata)
             CImiPtr<CImiVar> value = CreateValue(tagId);
             // A file may hold a tag in another type than the catalogue's (a SHORT
             // PixelXDimension, a LONG NewSubfileType, an undated DateTime): it is kept
-            // in the file's type, never read as the catalogue's.
-            if (value && typeKnown && value->GetType().GetCode() != fileType.GetCode())
-                value = nullptr;
+            // in the file's type. Types without a value class of their own (signed
+            // short and byte) are read as the catalogue's, which keeps their bytes.
+            if (typeKnown && (!value || value->GetType().GetCode() != fileType.GetCode()))
+                if (CImiPtr<CImiVar> inFileType = CreateValueOfType(fileType))
+                    value = inFileType;
             if (!value || !value->ReadRaw(raw.data(), static_cast<i32>(size), count, IMI_LITTLE_ENDIAN))
             {
                 value = typeKnown ? CreateValueOfType(fileType) : nullptr;

@@ -1,4 +1,5 @@
 #include "ImageFixture.h"
+#include "ExifGroupMap.h"
 #include "ImiVarExiv2.h"
 
 #include <gtest/gtest.h>
@@ -48,4 +49,51 @@ TEST_F(ImageTest, TagsStoredInAnotherTypeKeepTheFilesType)
         }
     }
     EXPECT_GT(checked, 0) << "no fixture holds an Image tag in another integer type";
+}
+
+// Signed shorts and bytes have no value class of their own: a tag the catalogue
+// knows with elements of the same size is read in its type, bytes as they are.
+TEST_F(ImageTest, SignedIntegersWithoutAClassKeepTheirBytes)
+{
+    int checked = 0;
+    for (const std::string& name : FixtureNames("images"))
+    {
+        SCOPED_TRACE(name);
+        const std::string path = FixturePath("images", name);
+        Exiv2::Image::AutoPtr exiv2;
+        try
+        {
+            exiv2 = Exiv2Read(path);
+        }
+        catch (const Exiv2::AnyError&)
+        {
+            continue;
+        }
+        CImiPtr<CImiImage> image;
+        Library().OpenImage(image, path.c_str());
+        if (!image || FAILED(image->ReadMetadata()))
+            continue;
+        CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
+        for (const Exiv2::Exifdatum& datum : exiv2->exifData())
+        {
+            if (datum.typeId() != Exiv2::signedShort && datum.typeId() != Exiv2::signedByte)
+                continue;
+            const u32 subgroup = ExifSubgroupOfGroupName(datum.groupName());
+            const u32 id = MakeTagId(IMI_GROUP_EXIF, subgroup, datum.tag());
+            const size_t elementSize = datum.typeId() == Exiv2::signedShort ? 2 : 1;
+            if (subgroup == 0 || GetTypeSize(static_cast<u16>(Library().TagType(id))) != elementSize)
+                continue;
+            SCOPED_TRACE(datum.key());
+            CImiPtr<CImiVar> value;
+            metadata->GetValue(value, id);
+            ASSERT_TRUE(value);
+            std::vector<BYTE> expected(static_cast<size_t>(datum.size()));
+            datum.copy(expected.data(), Exiv2::littleEndian);
+            std::vector<BYTE> actual(static_cast<size_t>(value->GetRawSize()));
+            ASSERT_TRUE(value->WriteRaw(actual.data(), static_cast<i32>(actual.size()), IMI_LITTLE_ENDIAN));
+            EXPECT_EQ(actual, expected);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "no fixture holds a catalogued signed short or byte";
 }
