@@ -1,5 +1,7 @@
 #include "File.h"
+
 #include "FileOperations.h"
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 
 #include <cerrno>
@@ -55,29 +57,6 @@ public:
     int Unlink(const char*) override { return ENOSYS; }
 };
 
-// The file size limit of the process for one scope; SIGXFSZ is ignored so that
-// writes past the limit come back short instead of ending the process.
-class CFileSizeLimit
-{
-public:
-    explicit CFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~CFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        signal(SIGXFSZ, m_savedHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    sighandler_t m_savedHandler;
-};
 
 } // namespace
 

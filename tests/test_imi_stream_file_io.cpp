@@ -1,9 +1,9 @@
 #include "ImiStreamFileIo.h"
+
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -11,30 +11,6 @@ namespace {
 constexpr HRESULT kNotFound = MakeHResult(0x80070002u);
 constexpr HRESULT kIsFolder = MakeHResult(0x8007010Bu);
 constexpr HRESULT kTooLarge = MakeHResult(0x800700DFu);
-
-// Limits the size of files the process may write, for one scope. SIGXFSZ is
-// ignored, so a write past the limit comes back short instead of ending the process.
-class CFileSizeLimit
-{
-public:
-    explicit CFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~CFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        signal(SIGXFSZ, m_savedHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    sighandler_t m_savedHandler;
-};
 
 } // namespace
 
