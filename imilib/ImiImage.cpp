@@ -15,10 +15,19 @@
 
 #include <cmath>
 #include <exiv2/exiv2.hpp>
+#include <sys/stat.h>
 
 IMI_IMPLEMENT_CLASS(CImiImage, CImiRefCounted)
 
 namespace {
+
+bool IsSameFile(const char* a, const char* b)
+{
+    struct stat first;
+    struct stat second;
+    return a && b && stat(a, &first) == 0 && stat(b, &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
 
 u32 TagIdOf(const char* path)
 {
@@ -265,6 +274,9 @@ HRESULT CImiImage::RebuildFile(const BYTE** data, size_t* size)
 
 HRESULT CImiImage::WriteMetadata(const char* target)
 {
+    // The open file is mapped: truncating it would pull the data from under Exiv2.
+    if (IsSameFile(target, m_file.GetPath()))
+        return E_INVALIDARG;
     CImiStreamFileIo file(target);
     HRESULT hr = file.Open(IMI_IO_WRITE);
     if (FAILED(hr))

@@ -62,7 +62,8 @@ public:
     // E_IMI_WRITE_NOT_SUPPORTED when Exiv2 cannot write the format, or refused a
     // clear or copy since the last write; E_IMI_READ_FAILED after a failed read;
     // E_IMI_WRITE_FAILED for other Exiv2 errors; the write error. On a failure the
-    // target is left empty or short.
+    // target is left empty or short. The image's own file is refused (E_INVALIDARG):
+    // it is replaced through WriteMetadataReplacing.
     HRESULT WriteMetadata(const char* target);
     // As WriteMetadata, into the image's own file through a temporary "IMI" file in
     // its folder that then takes the file's place (the original goes to the trash

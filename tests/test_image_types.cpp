@@ -90,3 +90,14 @@ TEST_F(ImageTest, SignedIntegersWithoutAClassKeepTheirBytes)
     });
     EXPECT_GT(checked, 0) << "no fixture holds a catalogued signed short or byte";
 }
+
+TEST_F(ImageTest, WritingOverItsOwnOpenFileIsRefused)
+{
+    const std::string path = CopyOfImage("exiv2-canon-eos-300d.jpg");
+    const std::string before = ReadWholeFile(path);
+    CImiPtr<CImiImage> image = OpenAndRead(path);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->WriteMetadata(path.c_str()), E_INVALIDARG);
+    image->Close();
+    EXPECT_EQ(ReadWholeFile(path), before);
+}
