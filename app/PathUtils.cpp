@@ -3,26 +3,9 @@
 #include "HResult.h"
 #include "Path.h"
 
-#include <array>
 #include <sys/stat.h>
 
 namespace {
-
-struct GenericMessage
-{
-    u32 code;
-    const char* text;
-};
-
-// Results outside the Win32 facility that the system names.
-constexpr std::array<GenericMessage, 6> kGenericMessages{{
-    {0x80004001u, "Not implemented"},
-    {0x80004002u, "No such interface supported"},
-    {0x80004003u, "Invalid pointer"},
-    {0x80004004u, "Operation aborted"},
-    {0x80004005u, "Unspecified error"},
-    {0x8000FFFFu, "Catastrophic failure"},
-}};
 
 bool IsFolder(const CString& path)
 {
@@ -36,10 +19,6 @@ CString GetSystemErrorText(u32 code)
 {
     const HRESULT hr = code < 0x10000u ? HRESULT_FROM_WIN32(code) : MakeHResult(code);
     CString text(SystemMessageOf(hr));
-    if (text.IsEmpty())
-        for (const GenericMessage& row : kGenericMessages)
-            if (row.code == code)
-                text = row.text;
     if (!text.IsEmpty())
     {
         const int lineEnd = text.Find('\r');

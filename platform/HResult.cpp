@@ -56,6 +56,16 @@ constexpr std::array<Win32Message, 5> kExtraMessages{{
     {ERROR_BUSY, "The requested resource is in use."},
 }};
 
+// Results outside the Win32 facility that the system names.
+constexpr std::array<Win32Message, 6> kGenericMessages{{
+    {0x80004001u, "Not implemented"},
+    {0x80004002u, "No such interface supported"},
+    {0x80004003u, "Invalid pointer"},
+    {0x80004004u, "Operation aborted"},
+    {0x80004005u, "Unspecified error"},
+    {0x8000FFFFu, "Catastrophic failure"},
+}};
+
 } // namespace
 
 uint32_t Win32ErrorFromErrno(int err)
@@ -77,7 +87,12 @@ std::string SystemMessageOf(HRESULT hr)
 {
     const auto bits = static_cast<uint32_t>(hr);
     if ((bits & 0xFFFF0000u) != 0x80070000u)
+    {
+        for (const auto& row : kGenericMessages)
+            if (row.win32Error == bits)
+                return row.message;
         return {};
+    }
     const uint32_t error = bits & 0xFFFFu;
     for (const auto& row : kErrnoTable)
         if (row.win32Error == error)

@@ -73,5 +73,6 @@ uint32_t Win32ErrorFromErrno(int err);
 // errno as an HRESULT of the Win32 facility (0x8007xxxx); 0 gives S_OK.
 HRESULT HResultFromErrno(int err);
 
-// The system's message text for a code of the Win32 facility, empty for other codes.
+// The system's message text for a code of the Win32 facility or a generic failure
+// (E_FAIL and its kin); empty for other codes.
 std::string SystemMessageOf(HRESULT hr);

@@ -38,5 +38,6 @@ TEST(HResult, LibraryCodesAreFailures)
 TEST(HResult, SystemMessagesExistForMappedErrorsOnly)
 {
     EXPECT_EQ(SystemMessageOf(HResultFromErrno(ENOENT)), "The system cannot find the file specified.");
+    EXPECT_EQ(SystemMessageOf(E_FAIL), "Unspecified error");
     EXPECT_EQ(SystemMessageOf(E_IMI_READ_FAILED), "");
 }
