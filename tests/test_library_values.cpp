@@ -97,6 +97,11 @@ TEST_F(LibraryValuesTest, PackedValueTextsCombineTheirElements)
     EXPECT_EQ(Display(kSubSampling, twoOne), "YCbCr4:2:2");
     EXPECT_EQ(Display(0x02050212, twoOne), "YCbCr4:2:2");  // the thumbnail's namesake
     EXPECT_EQ(Display(kSubSampling, new CImiVarShort(1, 2)), "<undefined>");
+
+    // Pentax lens types: lens group times 256 plus lens number, from the first two bytes.
+    const BYTE lens[] = {8, 215, 0, 0};
+    CImiPtr<CImiVar> pentaxLens(new CImiVarByte(lens, 4));
+    EXPECT_EQ(Display(0x0230003F, pentaxLens), "smc PENTAX-DA 18-135mm F3.5-5.6 ED AL [IF] DC WR");
     EXPECT_EQ(Display(kSubSampling, new CImiVarShort(2, 300)), "<undefined>");
 }
 

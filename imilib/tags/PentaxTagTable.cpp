@@ -177,7 +177,8 @@ void AddPentaxMnTags(CTagsRegistryServer& r)
     e->AddEnumValue(0, "sRGB");
     e->AddEnumValue(1, "Adobe RGB");
     r.AddTag(        0x003E, "PreviewImageBorders",       IMI_TYPE_BYTE,      0,    0,  0,  nullptr);
-    e = r.AddEnumTag(0x003F, "LensType",                  IMI_TYPE_BYTE,      0,    0,  0,  nullptr);
+    // Lens group times 256 plus lens number: the first two bytes make the key.
+    e = r.AddEnumTag(0x003F, "LensType",                  IMI_TYPE_BYTE,      0,    0,  0,  nullptr)->SetPackedElements(2);
     AddPentaxLensTypeTexts(e);
     r.AddTag(        0x0040, "SensitivityAdjust",         IMI_TYPE_ULONG,     0,    0,  0,  nullptr);
     e = r.AddEnumTag(0x0041, "DigitalFilter",             IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
