@@ -3,6 +3,7 @@
 #include "CFormat.h"
 #include "ImiUtils.h"
 #include "TagsRegistryServer.h"
+#include "XmlText.h"
 
 #include <cerrno>
 #include <libxml/parser.h>
@@ -12,14 +13,6 @@
 #include <unordered_map>
 
 namespace {
-
-struct XmlDocFree
-{
-    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-using XmlDocPtr = std::unique_ptr<xmlDoc, XmlDocFree>;
-
-const xmlChar* Xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
 
 // Keeps libxml2's messages about a file it cannot write off stderr for one scope;
 // the failure itself is reported through the result.
@@ -54,40 +47,6 @@ constexpr Section kSections[] = {
     {IMI_GROUP_EXIF, "ExifInfo"},
     {IMI_GROUP_IPTC, "IptcInfo"},
 };
-
-// Library text as XML text: valid UTF-8 (stray bytes read as cp1252), and the
-// control characters that XML 1.0 cannot carry, NUL included, as U+FFFD.
-std::string ToXmlText(const CString& text)
-{
-    const std::string utf8 = ToValidUtf8(text.Str());
-    std::string out;
-    out.reserve(utf8.size());
-    for (const char ch : utf8)
-    {
-        const auto byte = static_cast<unsigned char>(ch);
-        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r')
-            out += "\xEF\xBF\xBD";
-        else
-            out += ch;
-    }
-    return out;
-}
-
-CString NodeText(xmlNode* node)
-{
-    xmlChar* content = xmlNodeGetContent(node);
-    if (!content)
-        return CString();
-    CString ansi;
-    Utf8ToAnsi(reinterpret_cast<const char*>(content), xmlStrlen(content) + 1, &ansi);
-    xmlFree(content);
-    return ansi;
-}
-
-bool IsElement(const xmlNode* node, const char* name)
-{
-    return node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, Xml(name)) == 0;
-}
 
 const CTagsRegNodeTag* TagNodeOf(u32 tagId)
 {
@@ -187,7 +146,7 @@ int CImiMetadata::ImportGroupXml(_xmlDoc*, _xmlNode* section)
     std::unordered_map<u32, u32> occurrences;
     for (xmlNode* element = section->children; element; element = element->next)
     {
-        if (!IsElement(element, kPropertyElement))
+        if (!IsXmlElement(element, kPropertyElement))
             continue;
         xmlChar* pathText = xmlGetProp(element, Xml(kTagAttribute));
         if (!pathText)
@@ -206,12 +165,12 @@ int CImiMetadata::ImportGroupXml(_xmlDoc*, _xmlNode* section)
         CString typeText;
         for (xmlNode* child = element->children; child; child = child->next)
         {
-            if (IsElement(child, "Value"))
-                valueText = NodeText(child);
-            else if (IsElement(child, "count"))
-                countText = NodeText(child);
-            else if (IsElement(child, "type"))
-                typeText = NodeText(child);
+            if (IsXmlElement(child, "Value"))
+                valueText = XmlNodeText(child);
+            else if (IsXmlElement(child, "count"))
+                countText = XmlNodeText(child);
+            else if (IsXmlElement(child, "type"))
+                typeText = XmlNodeText(child);
         }
         if (!HasValidCountAndType(countText, typeText))
             continue;
@@ -278,7 +237,7 @@ HRESULT LoadMetadataDocument(const char* path, CImiMetadata& metadata)
     if (!root)
         return S_OK;
     for (xmlNode* child = root->children; child; child = child->next)
-        if (IsElement(child, "ExifInfo") || IsElement(child, "IptcInfo"))
+        if (IsXmlElement(child, "ExifInfo") || IsXmlElement(child, "IptcInfo"))
             metadata.ImportGroupXml(doc.get(), child);
     return S_OK;
 }

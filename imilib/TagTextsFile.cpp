@@ -1,10 +1,10 @@
 #include "TagTextsFile.h"
 
 #include "CFormat.h"
-#include "ImiUtils.h"
 #include "Path.h"
 #include "TagsRegNodeIterator.h"
 #include "TagsRegistryServer.h"
+#include "XmlText.h"
 
 #include <cstdio>
 #include <libxml/parser.h>
@@ -13,17 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct XmlDocFree
-{
-    void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }
-};
-using XmlDocPtr = std::unique_ptr<xmlDoc, XmlDocFree>;
-
-const xmlChar* Xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
-
-// Library texts are ANSI; XML needs valid UTF-8.
-std::string ToXmlText(const CString& text) { return ToValidUtf8(text.Str()); }
 
 CString FlagText(u32 flags)
 {
@@ -37,18 +26,6 @@ CString FlagText(u32 flags)
     if (flags & IMI_TAG_SYSTEM)
         text += "|System";
     return text;
-}
-
-CString NodeText(xmlNode* node)
-{
-    xmlChar* content = xmlNodeGetContent(node);
-    if (!content)
-        return CString();
-    CString ansi;
-    const auto* utf8 = reinterpret_cast<const char*>(content);
-    Utf8ToAnsi(utf8, static_cast<i32>(xmlStrlen(content)) + 1, &ansi);
-    xmlFree(content);
-    return ansi;
 }
 
 bool ReadHexId(const xmlChar* attribute, u32& id)
@@ -144,9 +121,9 @@ BOOL CTagsRegistryServer::LoadTagTexts(const char* path)
             if (child->type != XML_ELEMENT_NODE)
                 continue;
             if (xmlStrcmp(child->name, Xml("title")) == 0)
-                title = NodeText(child);
+                title = XmlNodeText(child);
             else if (xmlStrcmp(child->name, Xml("description")) == 0)
-                description = NodeText(child);
+                description = XmlNodeText(child);
         }
         CTagsRegNode* node = FindNodeByIds(3, id >> 24, (id >> 16) & 0xFFu, id & 0xFFFFu);
         if (node && !title.IsEmpty())

@@ -172,3 +172,21 @@ TEST(TagTextsPathFor, BesideTheExecutableOrInTheUserFolder)
     EXPECT_EQ(TagTextsPathFor("/no/such/folder/vellumar", "/home/u/.config/Ferncroft"),
               "/home/u/.config/Ferncroft/vellumar.tags");
 }
+
+TEST_F(TagTextsTest, ControlCharactersDoNotSpoilTheFile)
+{
+    CTagsRegNode* size = m_library.FindNodeByPath("/File/Main/FileSize");
+    size->SetTitle(CString("Size\x01", 5));
+    size->SetDescription(CString("a\0b", 3));
+    const std::string path = m_folder.PathOf("e.tags");
+    ASSERT_TRUE(m_library.SaveTagTexts(path.c_str()));
+
+    CImiLibrary fresh;
+    ASSERT_TRUE(fresh.LoadTagTexts(path.c_str()));
+    CString title;
+    fresh.TagTitle(title, 0x01010005);
+    EXPECT_EQ(title, "Size\xEF\xBF\xBD");
+    CString description;
+    fresh.TagDescription(description, 0x01010005);
+    EXPECT_EQ(description, "a\xEF\xBF\xBD" "b");
+}

@@ -1,7 +1,7 @@
 #include "35mmEquivTable.h"
 
 #include "CFormat.h"
-#include "CodePage.h"
+#include "XmlText.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -11,22 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-const xmlChar* X(const char* text)
-{
-    return reinterpret_cast<const xmlChar*>(text);
-}
-
-bool IsElement(const xmlNode* node, const char* name)
-{
-    return node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, X(name)) == 0;
-}
-
-struct DocumentFree
-{
-    void operator()(xmlDoc* document) const { xmlFreeDoc(document); }
-};
-using DocumentPtr = std::unique_ptr<xmlDoc, DocumentFree>;
 
 // The element's text with entities replaced; false when it has no content.
 bool ElementText(xmlDoc* document, const xmlNode* element, CString& out)
@@ -46,11 +30,11 @@ void ReadItem(xmlDoc* document, const xmlNode* itemNode, C35mmEquivItem& item)
         CString text;
         if (child->type != XML_ELEMENT_NODE || !ElementText(document, child, text))
             continue;
-        if (IsElement(child, "maker"))
+        if (IsXmlElement(child, "maker"))
             item.maker = text;
-        else if (IsElement(child, "model"))
+        else if (IsXmlElement(child, "model"))
             item.model = text;
-        else if (IsElement(child, "factor"))
+        else if (IsXmlElement(child, "factor"))
         {
             const char* cursor = text.GetString();
             double factor = 0.0;
@@ -92,7 +76,7 @@ BOOL C35mmEquivTable::Load(const CString& path)
     // which would then be saved over the file at close.
     std::vector<C35mmEquivItem> items;
     {
-        DocumentPtr document(xmlReadFile(path.GetString(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR |
+        XmlDocPtr document(xmlReadFile(path.GetString(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR |
                                                                        XML_PARSE_NOWARNING));
         if (!document)
         {
@@ -102,7 +86,7 @@ BOOL C35mmEquivTable::Load(const CString& path)
         if (const xmlNode* root = xmlDocGetRootElement(document.get()))
             for (const xmlNode* node = root->children; node; node = node->next)
             {
-                if (!IsElement(node, "eflitem"))
+                if (!IsXmlElement(node, "eflitem"))
                     continue;
                 C35mmEquivItem item;
                 ReadItem(document.get(), node, item);
@@ -117,15 +101,15 @@ BOOL C35mmEquivTable::Load(const CString& path)
 
 BOOL C35mmEquivTable::Save(const CString& path) const
 {
-    DocumentPtr document(xmlNewDoc(X("1.0")));
-    xmlNode* root = xmlNewNode(nullptr, X("efls"));
+    XmlDocPtr document(xmlNewDoc(Xml("1.0")));
+    xmlNode* root = xmlNewNode(nullptr, Xml("efls"));
     xmlDocSetRootElement(document.get(), root);
     for (const C35mmEquivItem& item : m_items)
     {
-        xmlNode* node = xmlNewChild(root, nullptr, X("eflitem"), nullptr);
-        xmlNewTextChild(node, nullptr, X("maker"), X(ToValidUtf8(item.maker.Str()).c_str()));
-        xmlNewTextChild(node, nullptr, X("model"), X(ToValidUtf8(item.model.Str()).c_str()));
-        xmlNewTextChild(node, nullptr, X("factor"), X(FormatC("%lf", item.factor).c_str()));
+        xmlNode* node = xmlNewChild(root, nullptr, Xml("eflitem"), nullptr);
+        xmlNewTextChild(node, nullptr, Xml("maker"), Xml(ToXmlText(item.maker).c_str()));
+        xmlNewTextChild(node, nullptr, Xml("model"), Xml(ToXmlText(item.model).c_str()));
+        xmlNewTextChild(node, nullptr, Xml("factor"), Xml(FormatC("%lf", item.factor).c_str()));
     }
     // Written beside the file and moved over it, so a failed write keeps the old file.
     const CString temporary = path + ".tmp";

@@ -1,0 +1,35 @@
+#include "XmlText.h"
+
+#include "ImiUtils.h"
+
+std::string ToXmlText(const CString& text)
+{
+    const std::string utf8 = ToValidUtf8(text.Str());
+    std::string out;
+    out.reserve(utf8.size());
+    for (const char ch : utf8)
+    {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r')
+            out += "\xEF\xBF\xBD";
+        else
+            out += ch;
+    }
+    return out;
+}
+
+CString XmlNodeText(xmlNode* node)
+{
+    xmlChar* content = xmlNodeGetContent(node);
+    if (!content)
+        return CString();
+    CString ansi;
+    Utf8ToAnsi(reinterpret_cast<const char*>(content), static_cast<i32>(xmlStrlen(content)) + 1, &ansi);
+    xmlFree(content);
+    return ansi;
+}
+
+bool IsXmlElement(const xmlNode* node, const char* name)
+{
+    return node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, Xml(name)) == 0;
+}
