@@ -21,7 +21,9 @@ constexpr size_t kDefaultCount = 200;
 constexpr int kRounds = 3;
 constexpr const char* kArtist = "Vellumar bench";
 
-size_t WriteWithLibrary(const CImiLibrary& library, const std::vector<std::string>& paths)
+// Sets the Artist tag of every file and writes it with write; the files written.
+template <typename Write>
+size_t WriteArtist(const CImiLibrary& library, const std::vector<std::string>& paths, Write write)
 {
     const u32 artistId = library.TagIdFromPath("/Exif/Image/Artist");
     size_t written = 0;
@@ -34,30 +36,22 @@ size_t WriteWithLibrary(const CImiLibrary& library, const std::vector<std::strin
         CImiPtr<CImiMetadata> metadata;
         image->GetMetadata(&metadata);
         metadata->SetValue(artistId, new CImiVarAscii(kArtist, 0));
-        if (SUCCEEDED(image->WriteMetadataReplacing(false)))
+        if (SUCCEEDED(write(*image)))
             ++written;
     }
     return written;
 }
 
-size_t WriteWithoutReplacement(const CImiLibrary& library, const std::vector<std::string>& paths,
-                              const std::string& scratch)
+size_t WriteWithLibrary(const CImiLibrary& library, const std::vector<std::string>& paths)
 {
-    const u32 artistId = library.TagIdFromPath("/Exif/Image/Artist");
-    size_t written = 0;
-    for (const std::string& path : paths)
-    {
-        CImiPtr<CImiImage> image;
-        library.OpenImage(image, path.c_str());
-        if (!image || FAILED(image->ReadMetadata()))
-            continue;
-        CImiPtr<CImiMetadata> metadata;
-        image->GetMetadata(&metadata);
-        metadata->SetValue(artistId, new CImiVarAscii(kArtist, 0));
-        if (SUCCEEDED(image->WriteMetadata(scratch.c_str())))
-            ++written;
-    }
-    return written;
+    return WriteArtist(library, paths, [](CImiImage& image) { return image.WriteMetadataReplacing(false); });
+}
+
+size_t WriteWithoutReplacement(const CImiLibrary& library, const std::vector<std::string>& paths,
+                               const std::string& scratch)
+{
+    return WriteArtist(library, paths,
+                       [&scratch](CImiImage& image) { return image.WriteMetadata(scratch.c_str()); });
 }
 
 size_t WriteWithExiv2(const std::vector<std::string>& paths)

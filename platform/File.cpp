@@ -36,6 +36,19 @@ FILETIME FromStatxTime(const statx_timestamp& t)
     return FileTimeFromTimespec(ts);
 }
 
+// Opens path and keeps it only when it is a regular file.
+HRESULT OpenRegular(const char* path, int flags, CFileDescriptor* out)
+{
+    CFileDescriptor fd(open(path, flags, 0666));
+    if (!fd.IsValid())
+        return HResultFromErrno(errno);
+    const HRESULT hr = AcceptRegular(&fd);
+    if (FAILED(hr))
+        return hr;
+    *out = std::move(fd);
+    return S_OK;
+}
+
 } // namespace
 
 CFileDescriptor::CFileDescriptor(CFileDescriptor&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
@@ -74,28 +87,13 @@ int CFileDescriptor::Release()
 HRESULT OpenRegularFile(const char* path, FileAccess access, CFileDescriptor* out)
 {
     const int flags = (access == FileAccess::ReadWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    CFileDescriptor fd(open(path, flags));
-    if (!fd.IsValid())
-        return HResultFromErrno(errno);
-    const HRESULT hr = AcceptRegular(&fd);
-    if (FAILED(hr))
-        return hr;
-    *out = std::move(fd);
-    return S_OK;
+    return OpenRegular(path, flags, out);
 }
 
 HRESULT CreateFileForWriting(const char* path, CFileDescriptor* out)
 {
     // O_NONBLOCK: a FIFO without a reader fails at once instead of waiting for one.
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    CFileDescriptor fd(open(path, kFlags, 0666));
-    if (!fd.IsValid())
-        return HResultFromErrno(errno);
-    const HRESULT hr = AcceptRegular(&fd);
-    if (FAILED(hr))
-        return hr;
-    *out = std::move(fd);
-    return S_OK;
+    return OpenRegular(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, out);
 }
 
 HRESULT GetFileSizeOf(int fd, u64* size)
