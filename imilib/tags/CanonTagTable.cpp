@@ -1,6 +1,7 @@
 #include "MakerNoteTagTables.h"
 
 #include "ImiVar.h"
+#include "MakerNoteLongTexts.h"
 #include "TagsRegistryServer.h"
 
 namespace {
@@ -28,7 +29,7 @@ void AddCanonMnTags(CTagsRegistryServer& r)
     r.AddTag(        0x00C0, "0x00c0",             IMI_TYPE_USHORT,    0,    0,  0,  "Unknown");
     r.AddTag(        0x00C1, "0x00c1",             IMI_TYPE_USHORT,    0,    0,  0,  "Unknown");
     e = r.AddEnumTag(0x0010, "ModelID",            IMI_TYPE_ULONG,     0,    0,  0,  nullptr);
-    AddCanonModelIdTexts(e);
+    AddValueTexts(e, kCanonModelIdTexts);
     r.AddTag(        0x0012, "PictureInfo",        IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
     r.AddTag(        0x0090, "CustomFunctions",    IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
     r.AddTag(        0x0093, "FileInfo",           IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
@@ -100,7 +101,7 @@ void AddCanonCsTags(CTagsRegistryServer& r)
     e->AddEnumValue(6, "Medium 2");
     e->AddEnumValue(7, "Medium 3");
     e = r.AddEnumTag(0x000B, "EasyMode",           IMI_TYPE_USHORT, 0,    0,  0,  nullptr);
-    AddCanonEasyModeTexts(e);
+    AddValueTexts(e, kCanonEasyModeTexts);
     e = r.AddEnumTag(0x000C, "DigitalZoom",        IMI_TYPE_USHORT, 0,    0,  0,  nullptr);
     e->AddEnumValue(0, "None");
     e->AddEnumValue(1, "2x");
@@ -170,7 +171,7 @@ void AddCanonCsTags(CTagsRegistryServer& r)
     e->AddEnumValue(5, "A-DEP");
     e->AddEnumValue(6, "M-DEP");
     e = r.AddEnumTag(0x0016, "LensType",           IMI_TYPE_USHORT, 0,    0,  0,  nullptr);
-    AddCanonLensTypeTexts(e);
+    AddValueTexts(e, kCanonLensTypeTexts);
     e = r.AddEnumTag(0x001C, "FlashActivity",      IMI_TYPE_USHORT, 0,    0,  0,  nullptr);
     e->AddEnumValue(0, "Did not fire");
     e->AddEnumValue(1, "Fired");

@@ -1,6 +1,7 @@
 #include "MakerNoteTagTables.h"
 
 #include "ImiVar.h"
+#include "MakerNoteLongTexts.h"
 #include "TagsRegistryServer.h"
 
 namespace {
@@ -52,7 +53,7 @@ void AddFujifilmMnTags(CTagsRegistryServer& r)
     e->AddEnumValue(0, "Off");
     e->AddEnumValue(1, "On");
     e = r.AddEnumTag(0x1031, "PictureMode",             IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    AddFujifilmPictureModeTexts(e);
+    AddValueTexts(e, kFujifilmPictureModeTexts);
     e = r.AddEnumTag(0x1100, "Continuous",              IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
     e->AddEnumValue(0, "Off");
     e->AddEnumValue(1, "On");

@@ -1,11 +1,10 @@
 #pragma once
 // The maker-note part of the EXIF catalogue: one builder per camera maker, run in
-// subgroup order by BuildExifMakerNoteSubgroups, and the long value-text lists
-// (MakerNoteLongTexts.cpp, generated from Exiv2's print functions).
+// subgroup order by BuildExifMakerNoteSubgroups. The long value-text lists are in
+// MakerNoteLongTexts.h, generated from Exiv2's print functions.
 #include "WinTypes.h"
 
 class CTagsRegistryServer;
-class CTagsRegNodeEnum;
 
 using AddTagsFn = void (*)(CTagsRegistryServer& r);
 
@@ -21,17 +20,3 @@ void AddPanasonicSubgroups(CTagsRegistryServer& r);  // 46, 47
 void AddPentaxSubgroups(CTagsRegistryServer& r);     // 48
 void AddSigmaSubgroups(CTagsRegistryServer& r);      // 49
 void AddSonySubgroups(CTagsRegistryServer& r);       // 50
-
-// The long lists, each appended to the tag just added.
-void AddCanonModelIdTexts(CTagsRegNodeEnum* tag);
-void AddCanonEasyModeTexts(CTagsRegNodeEnum* tag);
-void AddCanonLensTypeTexts(CTagsRegNodeEnum* tag);
-void AddFujifilmPictureModeTexts(CTagsRegNodeEnum* tag);
-void AddMinoltaLensIdTexts(CTagsRegNodeEnum* tag);
-void AddOlympusSceneModeTexts(CTagsRegNodeEnum* tag);
-void AddPanasonicShootingModeTexts(CTagsRegNodeEnum* tag);  // also SceneMode
-void AddPentaxModelIdTexts(CTagsRegNodeEnum* tag);
-void AddPentaxIsoTexts(CTagsRegNodeEnum* tag);
-void AddPentaxCityTexts(CTagsRegNodeEnum* tag);  // Hometown and Destination
-void AddPentaxPictureModeTexts(CTagsRegNodeEnum* tag);
-void AddPentaxLensTypeTexts(CTagsRegNodeEnum* tag);

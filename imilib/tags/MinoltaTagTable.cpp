@@ -1,6 +1,7 @@
 #include "MakerNoteTagTables.h"
 
 #include "ImiVar.h"
+#include "MakerNoteLongTexts.h"
 #include "TagsRegistryServer.h"
 
 namespace {
@@ -49,7 +50,7 @@ void AddMinoltaMnTags(CTagsRegistryServer& r)
     e->AddEnumValue(2, "Low Key");
     r.AddTag(        0x010B, "ColorTemperature",       IMI_TYPE_ULONG,     0,    0,  0,  nullptr);
     e = r.AddEnumTag(0x010C, "LensID",                 IMI_TYPE_ULONG,     0,    0,  0,  nullptr);
-    AddMinoltaLensIdTexts(e);
+    AddValueTexts(e, kMinoltaLensIdTexts);
     r.AddTag(        0x0114, "CameraSettings5D",       IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
     r.AddTag(        0x0E00, "PrintIM",                IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
     r.AddTag(        0x0F00, "CameraSettingsZ1",       IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);

@@ -1,6 +1,7 @@
 #include "MakerNoteTagTables.h"
 
 #include "ImiVar.h"
+#include "MakerNoteLongTexts.h"
 #include "TagsRegistryServer.h"
 
 namespace {
@@ -217,7 +218,7 @@ void AddOlympusCsTags(CTagsRegistryServer& r)
     e->AddEnumValue(1, "Adobe RGB");
     e->AddEnumValue(2, "Pro Photo RGB");
     e = r.AddEnumTag(0x0509, "SceneMode",               IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    AddOlympusSceneModeTexts(e);
+    AddValueTexts(e, kOlympusSceneModeTexts);
     e = r.AddEnumTag(0x050A, "NoiseReduction",          IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
     e->AddEnumValue(1, "Noise Reduction");
     e->AddEnumValue(2, "Noise Filter");

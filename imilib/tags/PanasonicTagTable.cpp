@@ -1,6 +1,7 @@
 #include "MakerNoteTagTables.h"
 
 #include "ImiVar.h"
+#include "MakerNoteLongTexts.h"
 #include "TagsRegistryServer.h"
 
 namespace {
@@ -48,7 +49,7 @@ void AddPanasonicMnTags(CTagsRegistryServer& r)
     e->AddEnumValue(2, "Off");
     e->AddEnumValue(0x101, "Tele-macro");
     e = r.AddEnumTag(0x001F, "ShootingMode",         IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    AddPanasonicShootingModeTexts(e);
+    AddValueTexts(e, kPanasonicShootingModeTexts);
     e = r.AddEnumTag(0x0020, "Audio",                IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
     e->AddEnumValue(1, "Yes");
     e->AddEnumValue(2, "No");
@@ -127,7 +128,7 @@ void AddPanasonicMnTags(CTagsRegistryServer& r)
     // Panasonic's own numbers for these six are 0x8000 to 0x8010.
     r.AddTag(        0x8000, "MakerNoteVersion",     IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
     e = r.AddEnumTag(0x8001, "SceneMode",            IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    AddPanasonicShootingModeTexts(e);
+    AddValueTexts(e, kPanasonicShootingModeTexts);
     r.AddTag(        0x8004, "WBRedLevel",           IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
     r.AddTag(        0x8005, "WBGreenLevel",         IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
     r.AddTag(        0x8006, "WBBlueLevel",          IMI_TYPE_USHORT,    0,    0,  0,  nullptr);

@@ -1,6 +1,7 @@
 #include "MakerNoteTagTables.h"
 
 #include "ImiVar.h"
+#include "MakerNoteLongTexts.h"
 #include "TagsRegistryServer.h"
 
 namespace {
@@ -18,7 +19,7 @@ void AddPentaxMnTags(CTagsRegistryServer& r)
     r.AddTag(        0x0003, "PreviewLength",             IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
     r.AddTag(        0x0004, "PreviewOffset",             IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
     e = r.AddEnumTag(0x0005, "ModelID",                   IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    AddPentaxModelIdTexts(e);
+    AddValueTexts(e, kPentaxModelIdTexts);
     r.AddTag(        0x0006, "Date",                      IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
     r.AddTag(        0x0007, "Time",                      IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
     e = r.AddEnumTag(0x0008, "Quality",                   IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
@@ -83,7 +84,7 @@ void AddPentaxMnTags(CTagsRegistryServer& r)
     r.AddTag(        0x0012, "ExposureTime",              IMI_TYPE_ULONG,     0,    0,  0,  nullptr);
     r.AddTag(        0x0013, "FNumber",                   IMI_TYPE_ULONG,     0,    0,  0,  nullptr);
     e = r.AddEnumTag(0x0014, "ISO",                       IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    AddPentaxIsoTexts(e);
+    AddValueTexts(e, kPentaxIsoTexts);
     r.AddTag(        0x0016, "ExposureCompensation",      IMI_TYPE_ULONG,     0,    0,  0,  nullptr);
     e = r.AddEnumTag(0x0017, "MeteringMode",              IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
     e->AddEnumValue(0, "Multi Segment");
@@ -143,9 +144,9 @@ void AddPentaxMnTags(CTagsRegistryServer& r)
     e->AddEnumValue(0, "Home town");
     e->AddEnumValue(1, "Destination");
     e = r.AddEnumTag(0x0023, "Hometown",                  IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    AddPentaxCityTexts(e);
+    AddValueTexts(e, kPentaxCityTexts);
     e = r.AddEnumTag(0x0024, "Destination",               IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    AddPentaxCityTexts(e);
+    AddValueTexts(e, kPentaxCityTexts);
     e = r.AddEnumTag(0x0025, "HometownDST",               IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
     e->AddEnumValue(0, "No");
     e->AddEnumValue(1, "Yes");
@@ -157,7 +158,7 @@ void AddPentaxMnTags(CTagsRegistryServer& r)
     r.AddTag(        0x0029, "Frame number",              IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
     r.AddTag(        0x002D, "EffectiveLV",               IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
     e = r.AddEnumTag(0x0033, "PictureMode",               IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    AddPentaxPictureModeTexts(e);
+    AddValueTexts(e, kPentaxPictureModeTexts);
     e = r.AddEnumTag(0x0034, "DriveMode",                 IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
     e->AddEnumValue(0, "Single-frame");
     e->AddEnumValue(0x1000000, "Continuous");
@@ -179,7 +180,7 @@ void AddPentaxMnTags(CTagsRegistryServer& r)
     r.AddTag(        0x003E, "PreviewImageBorders",       IMI_TYPE_BYTE,      0,    0,  0,  nullptr);
     // Lens group times 256 plus lens number: the first two bytes make the key.
     e = r.AddEnumTag(0x003F, "LensType",                  IMI_TYPE_BYTE,      0,    0,  0,  nullptr)->SetPackedElements(2);
-    AddPentaxLensTypeTexts(e);
+    AddValueTexts(e, kPentaxLensTypeTexts);
     r.AddTag(        0x0040, "SensitivityAdjust",         IMI_TYPE_ULONG,     0,    0,  0,  nullptr);
     e = r.AddEnumTag(0x0041, "DigitalFilter",             IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
     e->AddEnumValue(0, "Off");
