@@ -1,9 +1,14 @@
 #include "TagTables.h"
 
 #include "ExifFormatters.h"
+#include "ExifGroupMap.h"
+#include "ExifSubgroups.h"
 #include "ImiVar.h"
+#include "MakerNoteTagTables.h"
 #include "TagRow.h"
 #include "TagsRegistryServer.h"
+
+#include <iterator>
 
 namespace {
 
@@ -536,22 +541,85 @@ constexpr TagRow kMakerNoteRows[] = {
 
 
 
-// Adds a subgroup, pushes it, adds the rows' tags and pops it again.
-void AddSubgroup(CTagsRegistryServer& r, u32 id, const char* name, const TagRowList& tags)
-{
-    r.PushGroup(r.AddGroup(id, name, nullptr));
-    AddTagRows(r, tags);
-    r.PopGroup();
-}
+constexpr TagRowList kImageTags{kImageRows};
+constexpr TagRowList kPhotoTags{kPhotoRows};
+constexpr TagRowList kIopTags{kIopRows};
+constexpr TagRowList kGpsTags{kGpsRows};
+constexpr TagRowList kThumbnailTags{kThumbnailRows};
+constexpr TagRowList kMakerNoteTags{kMakerNoteRows};
 
-// A subgroup without tags, registered so that its path resolves.
-void AddEmptySubgroup(CTagsRegistryServer& r, u32 id, const char* name)
+// Every EXIF subgroup of the catalogue in the order of registration, with the
+// Exiv2 group its tags are read from and written to.
+constexpr ExifSubgroup kExifSubgroups[] = {
+    // id  name            Exiv2 group     tags
+    {1,  "Image",          "Image",        &kImageTags},
+    {2,  "Photo",          "Photo",        &kPhotoTags},
+    {4,  "Iop",            "Iop",          &kIopTags},
+    {3,  "Gps",            "GPSInfo",      &kGpsTags},
+    {5,  "Thumbnail",      "Thumbnail",    &kThumbnailTags},
+    {12, "CanonMN",        "Canon",        &kCanonMnTags},
+    {13, "CanonCS",        "CanonCs",      &kCanonCsTags},
+    {14, "CanonSI",        "CanonSi",      &kCanonSiTags},
+    {15, "CanonCF",        "CanonCf",      &kCanonCfTags},
+    {16, "CanonPI",        "CanonPi",      &kCanonPiTags},
+    {17, "CanonPaI",       "CanonPa",      &kCanonPaiTags},
+    {18, "FujifilmMN",     "Fujifilm",     &kFujifilmMnTags},
+    {19, "MinoltaMN",      "Minolta",      &kMinoltaMnTags},
+    {20, "Minolta5DCS",    "MinoltaCs5D",  &kMinolta5dCsTags},
+    {21, "Minolta7DCS",    "MinoltaCs7D",  &kMinolta7dCsTags},
+    {22, "MinoltaOldCS",   "MinoltaCsOld", nullptr},
+    {23, "MinoltaNewCS",   "MinoltaCsNew", &kMinoltaNewCsTags},
+    {24, "Nikon1MN",       "Nikon1",       &kNikon1MnTags},
+    {25, "Nikon2MN",       "Nikon2",       &kNikon2MnTags},
+    {26, "Nikon3MN",       "Nikon3",       &kNikon3MnTags},
+    {27, "Nikon Preview",  "NikonPreview", nullptr},
+    {28, "OlympusMN",      "Olympus",      &kOlympusMnTags},
+    {29, "Olympus2MN",     "Olympus2",     nullptr},
+    {30, "OlympusCsMN",    "OlympusCs",    &kOlympusCsTags},
+    {31, "OlympusEqMN",    "OlympusEq",    &kOlympusEqTags},
+    {32, "OlympusRdMN",    "OlympusRd",    &kOlympusRdTags},
+    {33, "OlimpusRd2MN",   "OlympusRd2",   &kOlympusRd2Tags},
+    {34, "OlympusIpMN",    "OlympusIp",    &kOlympusIpTags},
+    {35, "OlympusFiMN",    "OlympusFi",    &kOlympusFiTags},
+    {36, "OlympusFe1MN",   "OlympusFe1",   &kOlympusFe1Tags},
+    {37, "OlympusFe2MN",   "OlympusFe2",   nullptr},
+    {38, "OlympusFe3MN",   "OlympusFe3",   nullptr},
+    {39, "OlympusFe4MN",   "OlympusFe4",   nullptr},
+    {40, "OlympusFe5MN",   "OlympusFe5",   nullptr},
+    {41, "OlympusFe6MN",   "OlympusFe6",   nullptr},
+    {42, "OlympusFe7MN",   "OlympusFe7",   nullptr},
+    {43, "OlympusFe8MN",   "OlympusFe8",   nullptr},
+    {44, "OlympusFe9MN",   "OlympusFe9",   nullptr},
+    {45, "OlympusRiMN",    "OlympusRi",    &kOlympusRiTags},
+    {46, "PanasonicMN",    "Panasonic",    &kPanasonicMnTags},
+    {47, "PanasonicRawMN", "PanasonicRaw", &kPanasonicRawTags},
+    {48, "PentaxMN",       "Pentax",       &kPentaxMnTags},
+    {49, "SigmaMN",        "Sigma",        &kSigmaMnTags},
+    {50, "SonyMN",         "Sony1",        &kSonyMnTags},
+    {11, "MakerNote",      "MakerNote",    &kMakerNoteTags},
+    {6,  "Image2",         "Image2",       nullptr},
+    {7,  "SubImage1",      "SubImage1",    nullptr},
+    {8,  "SubImage2",      "SubImage2",    nullptr},
+    {9,  "SubImage3",      "SubImage3",    nullptr},
+    {10, "SubImage4",      "SubImage4",    nullptr},
+};
+
+constexpr bool AreCatalogueSubgroups(const ExifSubgroup* subgroups, size_t count)
 {
-    r.PushGroup(r.AddGroup(id, name, nullptr));
-    r.PopGroup();
+    for (size_t i = 0; i < count; ++i)
+        if (subgroups[i].id < 1 || subgroups[i].id >= kFirstExiv2OnlySubgroup)
+            return false;
+    return true;
 }
+static_assert(AreCatalogueSubgroups(kExifSubgroups, std::size(kExifSubgroups)),
+              "numbers from kFirstExiv2OnlySubgroup up are Exiv2's groups the catalogue lacks");
 
 } // namespace
+
+ExifSubgroupList ExifCatalogueSubgroups()
+{
+    return {kExifSubgroups, std::size(kExifSubgroups)};
+}
 
 void BuildExifTagTable()
 {
@@ -559,17 +627,12 @@ void BuildExifTagTable()
     r.SetCurrentGroup(r.FindNodeByPath("/"));
 
     r.PushGroup(r.AddGroup(IMI_GROUP_EXIF, "Exif", "EXIF metadata"));
-    AddSubgroup(r, 1, "Image", kImageRows);
-    AddSubgroup(r, 2, "Photo", kPhotoRows);
-    AddSubgroup(r, 4, "Iop", kIopRows);
-    AddSubgroup(r, 3, "Gps", kGpsRows);
-    AddSubgroup(r, 5, "Thumbnail", kThumbnailRows);
-    BuildExifMakerNoteSubgroups();
-    AddSubgroup(r, 11, "MakerNote", kMakerNoteRows);
-    AddEmptySubgroup(r, 6, "Image2");
-    AddEmptySubgroup(r, 7, "SubImage1");
-    AddEmptySubgroup(r, 8, "SubImage2");
-    AddEmptySubgroup(r, 9, "SubImage3");
-    AddEmptySubgroup(r, 10, "SubImage4");
+    for (const ExifSubgroup& subgroup : kExifSubgroups)
+    {
+        r.PushGroup(r.AddGroup(subgroup.id, subgroup.name, nullptr));
+        if (subgroup.tags)
+            AddTagRows(r, *subgroup.tags);
+        r.PopGroup();
+    }
     r.PopGroup();
 }

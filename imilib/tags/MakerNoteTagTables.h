@@ -1,8 +1,8 @@
 #pragma once
 // The maker-note rows of the EXIF catalogue, one list per subgroup, each defined
-// in its maker's file. The long value-text lists are in MakerNoteLongTexts.h,
-// generated from Exiv2's print functions; lists several makers share are in
-// MakerNoteValueTexts.h.
+// in its maker's file and registered through the EXIF subgroup table. The long
+// value-text lists are in MakerNoteLongTexts.h, generated from Exiv2's print
+// functions; lists several makers share are in MakerNoteValueTexts.h.
 #include "TagRow.h"
 
 extern const TagRowList kCanonMnTags;
