@@ -47,17 +47,11 @@ struct TagRow
     template <size_t N>
     constexpr TagRow(u32 tagNumber, const char* tagName, u32 tagType, u32 tagFlags, u32 minimum, u32 maximum,
                      const char* tagDescription, const ValueText (&valueTexts)[N], u32 packed = 0)
-        : tag(tagNumber),
-          name(tagName),
-          type(tagType),
-          flags(tagFlags),
-          minCount(minimum),
-          maxCount(maximum),
-          description(tagDescription),
-          texts(valueTexts),
-          textCount(N),
-          packedElements(packed)
+        : TagRow(tagNumber, tagName, tagType, tagFlags, minimum, maximum, tagDescription)
     {
+        texts = valueTexts;
+        textCount = N;
+        packedElements = packed;
     }
 
     u32 tag;
