@@ -2,6 +2,16 @@
 
 #include "TagsRegistryServer.h"
 
+namespace {
+
+void AddValueTexts(CTagsRegNodeEnum* tag, const ValueText* texts, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        tag->AddEnumValue(texts[i].value, CString(texts[i].text));
+}
+
+} // namespace
+
 void AddTagRows(CTagsRegistryServer& r, const TagRowList& list)
 {
     for (size_t i = 0; i < list.count; ++i)
@@ -22,10 +32,4 @@ void AddTagRows(CTagsRegistryServer& r, const TagRowList& list)
         if (row.formatters)
             tag->SetTagFormatters(row.formatters->toText, row.formatters->fromText, row.formatters->toDisplay);
     }
-}
-
-void AddValueTexts(CTagsRegNodeEnum* tag, const ValueText* texts, size_t count)
-{
-    for (size_t i = 0; i < count; ++i)
-        tag->AddEnumValue(texts[i].value, CString(texts[i].text));
 }

@@ -81,6 +81,3 @@ struct TagRowList
 
 // Adds the rows' tags to the current group, in row order.
 void AddTagRows(CTagsRegistryServer& r, const TagRowList& list);
-
-// Appends count texts to tag, in array order.
-void AddValueTexts(CTagsRegNodeEnum* tag, const ValueText* texts, size_t count);
