@@ -1,5 +1,7 @@
 #include "ExifGroupMap.h"
 
+#include "ExifSubgroups.h"
+
 #include <array>
 #include <cstring>
 
@@ -11,22 +13,11 @@ struct GroupRow
     const char* groupName;
 };
 
-// Read by name, so several Exiv2 groups may share a subgroup; the first row of a
-// subgroup gives the name it is written to.
-constexpr std::array<GroupRow, 108> kGroups{{
-    {1, "Image"},          {2, "Photo"},         {3, "GPSInfo"},        {4, "Iop"},
-    {5, "Thumbnail"},      {6, "Image2"},        {7, "SubImage1"},      {8, "SubImage2"},
-    {9, "SubImage3"},      {10, "SubImage4"},    {11, "MakerNote"},     {12, "Canon"},
-    {13, "CanonCs"},       {14, "CanonSi"},      {15, "CanonCf"},       {16, "CanonPi"},
-    {17, "CanonPa"},       {18, "Fujifilm"},     {19, "Minolta"},       {20, "MinoltaCs5D"},
-    {21, "MinoltaCs7D"},   {22, "MinoltaCsOld"}, {23, "MinoltaCsNew"},  {24, "Nikon1"},
-    {25, "Nikon2"},        {26, "Nikon3"},       {27, "NikonPreview"},  {28, "Olympus"},
-    {29, "Olympus2"},      {30, "OlympusCs"},    {31, "OlympusEq"},     {32, "OlympusRd"},
-    {33, "OlympusRd2"},    {34, "OlympusIp"},    {35, "OlympusFi"},     {36, "OlympusFe1"},
-    {37, "OlympusFe2"},    {38, "OlympusFe3"},   {39, "OlympusFe4"},    {40, "OlympusFe5"},
-    {41, "OlympusFe6"},    {42, "OlympusFe7"},   {43, "OlympusFe8"},    {44, "OlympusFe9"},
-    {45, "OlympusRi"},     {46, "Panasonic"},    {47, "PanasonicRaw"},  {48, "Pentax"},
-    {48, "PentaxDng"},     {49, "Sigma"},        {50, "Sony1"},         {50, "Sony2"},
+// The Exiv2 groups beyond those of the catalogue's subgroups (ExifCatalogueSubgroups,
+// which also names the group each subgroup is written to). Read by name, so an
+// Exiv2 group may share a catalogue subgroup, whose own group is the one written.
+constexpr std::array<GroupRow, 58> kExtraGroups{{
+    {48, "PentaxDng"},     {50, "Sony2"},
     // Exiv2 0.27 groups the catalogue lacks; the numbers stay fixed because settings store tag ids.
     {51, "Image3"},        {52, "MpfInfo"},      {53, "SubImage5"},     {54, "SubImage6"},
     {55, "SubImage7"},     {56, "SubImage8"},    {57, "SubImage9"},     {58, "SubThumb1"},
@@ -48,7 +39,10 @@ constexpr std::array<GroupRow, 108> kGroups{{
 
 u32 ExifSubgroupOfGroupName(const std::string& groupName)
 {
-    for (const GroupRow& row : kGroups)
+    for (const ExifSubgroup& subgroup : ExifCatalogueSubgroups())
+        if (groupName == subgroup.exiv2Group)
+            return subgroup.id;
+    for (const GroupRow& row : kExtraGroups)
         if (groupName == row.groupName)
             return row.subgroup;
     return 0;
@@ -56,7 +50,10 @@ u32 ExifSubgroupOfGroupName(const std::string& groupName)
 
 const char* ExifGroupNameOfSubgroup(u32 subgroup)
 {
-    for (const GroupRow& row : kGroups)
+    for (const ExifSubgroup& catalogued : ExifCatalogueSubgroups())
+        if (catalogued.id == subgroup)
+            return catalogued.exiv2Group;
+    for (const GroupRow& row : kExtraGroups)
         if (row.subgroup == subgroup)
             return row.groupName;
     return nullptr;

@@ -91,6 +91,9 @@ public:
     u32 GetMaxCount() const { return m_maxCount; }
 
     void SetTagFormatters(TagToTextFn toText, TagFromTextFn fromText, TagToDisplayFn toDisplay);
+    TagToTextFn GetToTextFormatter() const { return m_toText; }
+    TagFromTextFn GetFromTextFormatter() const { return m_fromText; }
+    TagToDisplayFn GetToDisplayFormatter() const { return m_toDisplay; }
 
     // Replaces value by a new value of this tag parsed from text.
     virtual int ParseText(CImiPtr<CImiVar>& value, const CString& text) const;
@@ -119,6 +122,7 @@ public:
     // Texts keyed by several elements packed as bytes, first element highest
     // (YCbCrSubSampling 2 1 is 513); 0 or 1 looks up element 0 alone.
     CTagsRegNodeEnum* SetPackedElements(u32 count);
+    u32 GetPackedElements() const { return m_packedElements; }
     int LookupValueText(u32 value, CString& out) const;
     // The text of element 0's number; 0 when the list lacks it.
     int ToDisplay(CImiPtr<CImiVar> value, CString& out) const override;

@@ -1,8 +1,8 @@
 // Writes the long value-text lists of the maker-note catalogue (lens, camera-model,
-// scene-mode and city names, ISO speeds) from the print functions of the Exiv2
-// library it is linked with:
+// scene-mode and city names, ISO speeds) as ValueText arrays, from the print
+// functions of the Exiv2 library it is linked with:
 //
-//     generate_makernote_texts <output.cpp>
+//     generate_makernote_texts <output.h> <output.cpp>
 //
 // Each list probes Exiv2's print function of the same tag over a value range and
 // keeps every value that prints as a name. A few rows are fixed here and hold over
@@ -42,7 +42,7 @@ struct FixedRow
 
 struct LongList
 {
-    const char* function;  // the generated function
+    const char* array;     // the generated array
     const char* group;     // Exiv2's group name
     uint16_t tag;
     Exiv2::TypeId probeType;
@@ -63,34 +63,34 @@ struct Entry
 const std::vector<LongList>& Lists()
 {
     static const std::vector<LongList> lists = {
-        {"AddCanonModelIdTexts", "Canon", 0x0010, Exiv2::unsignedLong, 0,
+        {"kCanonModelIdTexts", "Canon", 0x0010, Exiv2::unsignedLong, 0,
          {{0x01010000, 0x4007D778}, {0x80000001, 0x80000236}},
          {{0x01010000, "PowerShot A30"}, {0x01040000, "PowerShot S300 / Digital IXUS 300 / IXY Digital 300"}},
          {{0x80000236, "EOS Digital Rebel XTi / 400D / Kiss Digital X"}}, true, false},
-        {"AddCanonEasyModeTexts", "CanonCs", 0x000B, Exiv2::unsignedShort, 0, {{0, 28}},
+        {"kCanonEasyModeTexts", "CanonCs", 0x000B, Exiv2::unsignedShort, 0, {{0, 28}},
          {{0, "Full auto"}, {1, "Manual"}}, {{28, "Still image"}}, false, false},
-        {"AddCanonLensTypeTexts", "CanonCs", 0x0016, Exiv2::unsignedShort, 0, {{1, 247}},
+        {"kCanonLensTypeTexts", "CanonCs", 0x0016, Exiv2::unsignedShort, 0, {{1, 247}},
          {{1, "Canon EF 50mm f/1.8"}, {2, "Canon EF 28mm f/2.8"}}, {{247, "Canon EF 14mm f/2.8L II USM"}}, false,
          true},
-        {"AddFujifilmPictureModeTexts", "Fujifilm", 0x1031, Exiv2::unsignedShort, 0, {{0, 768}},
+        {"kFujifilmPictureModeTexts", "Fujifilm", 0x1031, Exiv2::unsignedShort, 0, {{0, 768}},
          {{0, "Auto"}, {1, "Portrait"}}, {{768, "Manual"}}, false, false},
-        {"AddMinoltaLensIdTexts", "Minolta", 0x010C, Exiv2::unsignedLong, 0, {{0, 45741}},
+        {"kMinoltaLensIdTexts", "Minolta", 0x010C, Exiv2::unsignedLong, 0, {{0, 45741}},
          {{0, "AF28-85mm F3.5-4.5"}, {1, "AF80-200mm F2.8G"}}, {{45741, "AF200mm F2.8G x2 | TOKINA 300mm F2.8 x2"}},
          false, false},
-        {"AddOlympusSceneModeTexts", "OlympusCs", 0x0509, Exiv2::unsignedShort, 0, {{0, 50}},
+        {"kOlympusSceneModeTexts", "OlympusCs", 0x0509, Exiv2::unsignedShort, 0, {{0, 50}},
          {{0, "Standard"}, {6, "Auto"}}, {{50, "Shooting Guide"}}, false, false},
-        {"AddPanasonicShootingModeTexts", "Panasonic", 0x001F, Exiv2::unsignedShort, 0, {{0, 37}},
+        {"kPanasonicShootingModeTexts", "Panasonic", 0x001F, Exiv2::unsignedShort, 0, {{0, 37}},
          {{0, "Off"}, {1, "Normal"}}, {{37, "Intelligent auto"}}, false, false},
         // The model codes do not fit the tag's ushort; Exiv2 prints them from a ulong.
-        {"AddPentaxModelIdTexts", "Pentax", 0x0005, Exiv2::unsignedLong, 0, {{13, 13}, {76070, 77080}},
+        {"kPentaxModelIdTexts", "Pentax", 0x0005, Exiv2::unsignedLong, 0, {{13, 13}, {76070, 77080}},
          {{13, "Optio 330/430"}, {76070, "Optio 230"}}, {{77080, "Optio M50"}}, false, false},
-        {"AddPentaxIsoTexts", "Pentax", 0x0014, Exiv2::unsignedShort, 0, {{3, 3200}},
+        {"kPentaxIsoTexts", "Pentax", 0x0014, Exiv2::unsignedShort, 0, {{3, 3200}},
          {{3, "50"}, {4, "64"}}, {{3200, "3200"}}, false, false},
-        {"AddPentaxCityTexts", "Pentax", 0x0023, Exiv2::unsignedShort, 0, {{0, 70}},
+        {"kPentaxCityTexts", "Pentax", 0x0023, Exiv2::unsignedShort, 0, {{0, 70}},
          {{0, "Pago Pago"}, {1, "Honolulu"}}, {{70, "Lisbon"}}, false, false},
-        {"AddPentaxPictureModeTexts", "Pentax", 0x0033, Exiv2::undefined, 3, {{0, 0x100001}},
+        {"kPentaxPictureModeTexts", "Pentax", 0x0033, Exiv2::undefined, 3, {{0, 0x100001}},
          {{0x0, "Program"}, {0x300, "MTF Program"}}, {{0x1, "Program"}}, true, false},
-        {"AddPentaxLensTypeTexts", "Pentax", 0x003F, Exiv2::unsignedByte, 2, {{0, 2290}},
+        {"kPentaxLensTypeTexts", "Pentax", 0x003F, Exiv2::unsignedByte, 2, {{0, 2290}},
          {{0x0, "M-42 or No Lens"}, {0x100, "K,M Lens"}}, {{0x8F2, "smc PENTAX-DA* 16-50mm F2.8 ED AL [IF] SDM"}},
          true, false},
     };
@@ -343,14 +343,34 @@ std::string ValueLiteral(const LongList& list, uint32_t value)
     return text;
 }
 
-void WriteFunction(std::ostream& out, const LongList& list, const std::vector<Entry>& entries)
+std::string ListComment(const LongList& list, size_t count)
 {
-    out << "\n// Exif." << list.group << " tag 0x" << std::hex << list.tag << std::dec << ", " << entries.size()
-        << " texts.\n";
-    out << "void " << list.function << "(CTagsRegNodeEnum* tag)\n{\n";
+    std::ostringstream out;
+    out << "// Exif." << list.group << " tag 0x" << std::hex << list.tag << std::dec << ", " << count << " texts.\n";
+    return out.str();
+}
+
+void WriteDeclaration(std::ostream& out, const LongList& list, size_t count)
+{
+    out << "\n" << ListComment(list, count) << "extern const ValueText " << list.array << "[" << count << "];\n";
+}
+
+void WriteArray(std::ostream& out, const LongList& list, const std::vector<Entry>& entries)
+{
+    out << "\n" << ListComment(list, entries.size()) << "const ValueText " << list.array << "[] = {\n";
     for (const Entry& entry : entries)
-        out << "    tag->AddEnumValue(" << ValueLiteral(list, entry.value) << ", " << CLiteral(entry.text) << ");\n";
-    out << "}\n";
+        out << "    {" << ValueLiteral(list, entry.value) << ", " << CLiteral(entry.text) << "},\n";
+    out << "};\n";
+}
+
+bool WriteFile(const char* path, const std::string& text)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    file.close();
+    if (!file)
+        std::cerr << "cannot write " << path << "\n";
+    return static_cast<bool>(file);
 }
 
 // Exiv2 takes lens names of the user's own from ~/.exiv2 (the home of the passwd entry,
@@ -365,9 +385,9 @@ bool HasUserLensNames()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2)
+    if (argc != 3)
     {
-        std::cerr << "usage: " << argv[0] << " <output.cpp>\n";
+        std::cerr << "usage: " << argv[0] << " <output.h> <output.cpp>\n";
         return 2;
     }
     if (HasUserLensNames())
@@ -376,24 +396,20 @@ int main(int argc, char** argv)
         return 1;
     }
     Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-
-    std::ostringstream out;
-    out << "// Generated by tools/GenerateMakerNoteTexts.cpp from the print functions of Exiv2 "
-        << Exiv2::version() << ". Do not edit; rerun the generator.\n";
-    out << "#include \"MakerNoteTagTables.h\"\n\n#include \"TagsRegNode.h\"\n";
+    std::ostringstream banner;
+    banner << "// Generated by tools/GenerateMakerNoteTexts.cpp from the print functions of Exiv2 "
+           << Exiv2::version() << ". Do not edit; rerun the generator.\n";
+    // The header names each array with its length, so the rows that use one know its size.
+    std::ostringstream header;
+    header << banner.str() << "#pragma once\n#include \"TagRow.h\"\n";
+    std::ostringstream source;
+    source << banner.str() << "#include \"MakerNoteLongTexts.h\"\n";
     for (const LongList& list : Lists())
     {
-        std::cerr << list.function << "...\n";
-        WriteFunction(out, list, Arrange(list, ProbeList(list)));
+        std::cerr << list.array << "...\n";
+        const std::vector<Entry> entries = Arrange(list, ProbeList(list));
+        WriteDeclaration(header, list, entries.size());
+        WriteArray(source, list, entries);
     }
-
-    std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
-    file << out.str();
-    file.close();
-    if (!file)
-    {
-        std::cerr << "cannot write " << argv[1] << "\n";
-        return 1;
-    }
-    return 0;
+    return WriteFile(argv[1], header.str()) && WriteFile(argv[2], source.str()) ? 0 : 1;
 }

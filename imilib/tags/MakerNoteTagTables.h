@@ -1,37 +1,35 @@
 #pragma once
-// The maker-note part of the EXIF catalogue: one builder per camera maker, run in
-// subgroup order by BuildExifMakerNoteSubgroups, and the long value-text lists
-// (MakerNoteLongTexts.cpp, generated from Exiv2's print functions).
-#include "WinTypes.h"
+// The maker-note rows of the EXIF catalogue, one list per subgroup, each defined
+// in its maker's file and registered through the EXIF subgroup table. The long
+// value-text lists are in MakerNoteLongTexts.h, generated from Exiv2's print
+// functions; lists several makers share are in MakerNoteValueTexts.h.
+#include "TagRow.h"
 
-class CTagsRegistryServer;
-class CTagsRegNodeEnum;
-
-using AddTagsFn = void (*)(CTagsRegistryServer& r);
-
-// Adds subgroup id under the current group, pushes it, lets addTags fill it (null: no tags) and pops it.
-void AddMakerNoteSubgroup(CTagsRegistryServer& r, u32 id, const char* name, AddTagsFn addTags);
-
-void AddCanonSubgroups(CTagsRegistryServer& r);      // 12 to 17
-void AddFujifilmSubgroups(CTagsRegistryServer& r);   // 18
-void AddMinoltaSubgroups(CTagsRegistryServer& r);    // 19 to 23
-void AddNikonSubgroups(CTagsRegistryServer& r);      // 24 to 27
-void AddOlympusSubgroups(CTagsRegistryServer& r);    // 28 to 45
-void AddPanasonicSubgroups(CTagsRegistryServer& r);  // 46, 47
-void AddPentaxSubgroups(CTagsRegistryServer& r);     // 48
-void AddSigmaSubgroups(CTagsRegistryServer& r);      // 49
-void AddSonySubgroups(CTagsRegistryServer& r);       // 50
-
-// The long lists, each appended to the tag just added.
-void AddCanonModelIdTexts(CTagsRegNodeEnum* tag);
-void AddCanonEasyModeTexts(CTagsRegNodeEnum* tag);
-void AddCanonLensTypeTexts(CTagsRegNodeEnum* tag);
-void AddFujifilmPictureModeTexts(CTagsRegNodeEnum* tag);
-void AddMinoltaLensIdTexts(CTagsRegNodeEnum* tag);
-void AddOlympusSceneModeTexts(CTagsRegNodeEnum* tag);
-void AddPanasonicShootingModeTexts(CTagsRegNodeEnum* tag);  // also SceneMode
-void AddPentaxModelIdTexts(CTagsRegNodeEnum* tag);
-void AddPentaxIsoTexts(CTagsRegNodeEnum* tag);
-void AddPentaxCityTexts(CTagsRegNodeEnum* tag);  // Hometown and Destination
-void AddPentaxPictureModeTexts(CTagsRegNodeEnum* tag);
-void AddPentaxLensTypeTexts(CTagsRegNodeEnum* tag);
+extern const TagRowList kCanonMnTags;
+extern const TagRowList kCanonCsTags;
+extern const TagRowList kCanonSiTags;
+extern const TagRowList kCanonCfTags;
+extern const TagRowList kCanonPiTags;
+extern const TagRowList kCanonPaiTags;
+extern const TagRowList kFujifilmMnTags;
+extern const TagRowList kMinoltaMnTags;
+extern const TagRowList kMinolta5dCsTags;
+extern const TagRowList kMinolta7dCsTags;
+extern const TagRowList kMinoltaNewCsTags;
+extern const TagRowList kNikon1MnTags;
+extern const TagRowList kNikon2MnTags;
+extern const TagRowList kNikon3MnTags;
+extern const TagRowList kOlympusMnTags;
+extern const TagRowList kOlympusCsTags;
+extern const TagRowList kOlympusEqTags;
+extern const TagRowList kOlympusRdTags;
+extern const TagRowList kOlympusRd2Tags;
+extern const TagRowList kOlympusIpTags;
+extern const TagRowList kOlympusFiTags;
+extern const TagRowList kOlympusFe1Tags;
+extern const TagRowList kOlympusRiTags;
+extern const TagRowList kPanasonicMnTags;
+extern const TagRowList kPanasonicRawTags;
+extern const TagRowList kPentaxMnTags;
+extern const TagRowList kSigmaMnTags;
+extern const TagRowList kSonyMnTags;

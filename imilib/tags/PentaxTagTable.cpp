@@ -1,241 +1,231 @@
 #include "MakerNoteTagTables.h"
 
 #include "ImiVar.h"
-#include "TagsRegistryServer.h"
+#include "MakerNoteLongTexts.h"
+#include "MakerNoteValueTexts.h"
 
 namespace {
 
-void AddPentaxMnTags(CTagsRegistryServer& r)
-{
-    CTagsRegNodeEnum* e = nullptr;
-    //               tag     name                         type                flags min max description
-    r.AddTag(        0x0000, "Version",                   IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    e = r.AddEnumTag(0x0001, "Mode",                      IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "Auto");
-    e->AddEnumValue(1, "Night-Scene");
-    e->AddEnumValue(2, "Manual");
-    r.AddTag(        0x0002, "PreviewResolution",         IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x0003, "PreviewLength",             IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x0004, "PreviewOffset",             IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    e = r.AddEnumTag(0x0005, "ModelID",                   IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    AddPentaxModelIdTexts(e);
-    r.AddTag(        0x0006, "Date",                      IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x0007, "Time",                      IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    e = r.AddEnumTag(0x0008, "Quality",                   IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "Good");
-    e->AddEnumValue(1, "Better");
-    e->AddEnumValue(2, "Best");
-    e->AddEnumValue(3, "TIFF");
-    e->AddEnumValue(4, "RAW");
-    e->AddEnumValue(5, "Premium");
-    e = r.AddEnumTag(0x0009, "Size",                      IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "640x480");
-    e->AddEnumValue(1, "FulL");
-    e->AddEnumValue(2, "1024x768");
-    e->AddEnumValue(3, "1280x960");
-    e->AddEnumValue(4, "1600x1200");
-    e->AddEnumValue(5, "2048x1536");
-    e->AddEnumValue(8, "2560x1920 or 2304x1728");
-    e->AddEnumValue(9, "3072x2304");
-    e->AddEnumValue(10, "3264x2448");
-    e->AddEnumValue(19, "320x240");
-    e->AddEnumValue(20, "2288x1712");
-    e->AddEnumValue(21, "2592x1944");
-    e->AddEnumValue(22, "2304x1728 or 2592x1944");
-    e->AddEnumValue(23, "3056x2296");
-    e->AddEnumValue(25, "2816x2212 or 2816x2112");
-    e->AddEnumValue(27, "3648x2736");
-    e = r.AddEnumTag(0x000C, "Flash",                     IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "Auto, Did not fire");
-    e->AddEnumValue(1, "Off");
-    e->AddEnumValue(3, "Auto, Did not fire, Red-eye reduction");
-    e->AddEnumValue(0x100, "Auto, Fired");
-    e->AddEnumValue(0x102, "On");
-    e->AddEnumValue(0x103, "Auto, Fired, Red-eye reduction");
-    e->AddEnumValue(0x104, "On, Red-eye reduction");
-    e->AddEnumValue(0x105, "On, Wireless");
-    e->AddEnumValue(0x108, "On, Soft");
-    e->AddEnumValue(0x109, "On, Slow-sync");
-    e->AddEnumValue(0x10A, "On, Slow-sync, Red-eye reduction");
-    e->AddEnumValue(0x10B, "On, Trailing-curtain Sync");
-    e = r.AddEnumTag(0x000D, "Focus",                     IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "Normal");
-    e->AddEnumValue(1, "Macro");
-    e->AddEnumValue(2, "Infinity");
-    e->AddEnumValue(3, "Manual");
-    e->AddEnumValue(5, "Pan Focus");
-    e->AddEnumValue(16, "AF-S");
-    e->AddEnumValue(17, "AF-C");
-    e = r.AddEnumTag(0x000E, "AFPoint",                   IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0xFFFF, "Auto");
-    e->AddEnumValue(0xFFFE, "Fixed Center");
-    e->AddEnumValue(1, "Upper-left");
-    e->AddEnumValue(2, "Top");
-    e->AddEnumValue(3, "Upper-right");
-    e->AddEnumValue(4, "Left");
-    e->AddEnumValue(5, "Mid-left");
-    e->AddEnumValue(6, "Center");
-    e->AddEnumValue(7, "Mid-right");
-    e->AddEnumValue(8, "Right");
-    e->AddEnumValue(9, "Lower-left");
-    e->AddEnumValue(10, "Bottom");
-    e->AddEnumValue(11, "Lower-right");
-    r.AddTag(        0x0012, "ExposureTime",              IMI_TYPE_ULONG,     0,    0,  0,  nullptr);
-    r.AddTag(        0x0013, "FNumber",                   IMI_TYPE_ULONG,     0,    0,  0,  nullptr);
-    e = r.AddEnumTag(0x0014, "ISO",                       IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    AddPentaxIsoTexts(e);
-    r.AddTag(        0x0016, "ExposureCompensation",      IMI_TYPE_ULONG,     0,    0,  0,  nullptr);
-    e = r.AddEnumTag(0x0017, "MeteringMode",              IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "Multi Segment");
-    e->AddEnumValue(1, "Center Weighted");
-    e->AddEnumValue(2, "Spot");
-    r.AddTag(        0x0018, "AutoBracketing",            IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    e = r.AddEnumTag(0x0019, "WhiteBallance",             IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "Auto");
-    e->AddEnumValue(1, "Daylight");
-    e->AddEnumValue(2, "Shade");
-    e->AddEnumValue(3, "Fluorescent");
-    e->AddEnumValue(4, "Tungsten");
-    e->AddEnumValue(5, "Manual");
-    e->AddEnumValue(6, "DaylightFluorescent");
-    e->AddEnumValue(7, "DaywhiteFluorescent");
-    e->AddEnumValue(8, "WhiteFluorescent");
-    e->AddEnumValue(9, "Flash");
-    e->AddEnumValue(10, "Cloudy");
-    e->AddEnumValue(0xFFFE, "Unknown");
-    e->AddEnumValue(0xFFFF, "User Selected");
-    e = r.AddEnumTag(0x001A, "WhiteBallanceMode",         IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(1, "Auto (Daylight)");
-    e->AddEnumValue(2, "Auto (Shade)");
-    e->AddEnumValue(3, "Auto (Flash)");
-    e->AddEnumValue(4, "Auto (Tungsten)");
-    e->AddEnumValue(7, "Auto (DaywhiteFluorescent)");
-    e->AddEnumValue(8, "Auto (WhiteFluorescent)");
-    e->AddEnumValue(10, "Auto (Cloudy)");
-    e->AddEnumValue(0xFFFF, "User-Selected");
-    e->AddEnumValue(0xFFFE, "Preset (Fireworks?)");
-    r.AddTag(        0x001D, "FocalLength",               IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    e = r.AddEnumTag(0x001F, "Saturation",                IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "Low");
-    e->AddEnumValue(1, "Normal");
-    e->AddEnumValue(2, "High");
-    e->AddEnumValue(3, "Med Low");
-    e->AddEnumValue(4, "Med High");
-    e->AddEnumValue(5, "Very Low");
-    e->AddEnumValue(6, "Very High");
-    e = r.AddEnumTag(0x0020, "Contrast",                  IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "Low");
-    e->AddEnumValue(1, "Normal");
-    e->AddEnumValue(2, "High");
-    e->AddEnumValue(3, "Med Low");
-    e->AddEnumValue(4, "Med High");
-    e->AddEnumValue(5, "Very Low");
-    e->AddEnumValue(6, "Very High");
-    e = r.AddEnumTag(0x0021, "Sharpness",                 IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "Soft");
-    e->AddEnumValue(1, "Normal");
-    e->AddEnumValue(2, "Hard");
-    e->AddEnumValue(3, "Med Soft");
-    e->AddEnumValue(4, "Med Hard");
-    e->AddEnumValue(5, "Very Soft");
-    e->AddEnumValue(6, "Very Hard");
-    e = r.AddEnumTag(0x0022, "Location",                  IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "Home town");
-    e->AddEnumValue(1, "Destination");
-    e = r.AddEnumTag(0x0023, "Hometown",                  IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    AddPentaxCityTexts(e);
-    e = r.AddEnumTag(0x0024, "Destination",               IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    AddPentaxCityTexts(e);
-    e = r.AddEnumTag(0x0025, "HometownDST",               IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "No");
-    e->AddEnumValue(1, "Yes");
-    e = r.AddEnumTag(0x0026, "DestinationDST",            IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "No");
-    e->AddEnumValue(1, "Yes");
-    r.AddTag(        0x0027, "DSPFirmwareVersion",        IMI_TYPE_BYTE,      0,    0,  0,  nullptr);
-    r.AddTag(        0x0028, "CPUFirmwareVersion",        IMI_TYPE_BYTE,      0,    0,  0,  nullptr);
-    r.AddTag(        0x0029, "Frame number",              IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x002D, "EffectiveLV",               IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e = r.AddEnumTag(0x0033, "PictureMode",               IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    AddPentaxPictureModeTexts(e);
-    e = r.AddEnumTag(0x0034, "DriveMode",                 IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "Single-frame");
-    e->AddEnumValue(0x1000000, "Continuous");
-    e->AddEnumValue(0x2000000, "Continuous (Hi)");
-    e->AddEnumValue(0x3000000, "Burst");
-    e->AddEnumValue(0x10000, "Self-timer (12 sec)");
-    e->AddEnumValue(0x20000, "Self-timer (2 sec)");
-    e->AddEnumValue(0x100, "Remote Control (3 sec)");
-    e->AddEnumValue(0x200, "Remote Control");
-    e->AddEnumValue(1, "Multiple Exposure");
-    e = r.AddEnumTag(0x0032, "ImageProcessing",           IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "Unprocessed");
-    e->AddEnumValue(4, "Digital Filter");
-    e->AddEnumValue(0x2000000, "Cropped");
-    e->AddEnumValue(0x4000000, "Color Filter");
-    e = r.AddEnumTag(0x0037, "ColorSpace",                IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "sRGB");
-    e->AddEnumValue(1, "Adobe RGB");
-    r.AddTag(        0x003E, "PreviewImageBorders",       IMI_TYPE_BYTE,      0,    0,  0,  nullptr);
+// Texts several of the subgroups below share.
+constexpr ValueText kLowNormalHigh[] = {
+    {0, "Low"},
+    {1, "Normal"},
+    {2, "High"},
+    {3, "Med Low"},
+    {4, "Med High"},
+    {5, "Very Low"},
+    {6, "Very High"},
+};
+
+// PentaxMN
+constexpr ValueText kModeTexts[] = {{0, "Auto"}, {1, "Night-Scene"}, {2, "Manual"}};
+constexpr ValueText kQualityTexts[] = {
+    {0, "Good"},
+    {1, "Better"},
+    {2, "Best"},
+    {3, "TIFF"},
+    {4, "RAW"},
+    {5, "Premium"},
+};
+constexpr ValueText kSizeTexts[] = {
+    {0, "640x480"},
+    {1, "FulL"},
+    {2, "1024x768"},
+    {3, "1280x960"},
+    {4, "1600x1200"},
+    {5, "2048x1536"},
+    {8, "2560x1920 or 2304x1728"},
+    {9, "3072x2304"},
+    {10, "3264x2448"},
+    {19, "320x240"},
+    {20, "2288x1712"},
+    {21, "2592x1944"},
+    {22, "2304x1728 or 2592x1944"},
+    {23, "3056x2296"},
+    {25, "2816x2212 or 2816x2112"},
+    {27, "3648x2736"},
+};
+constexpr ValueText kFlashTexts[] = {
+    {0, "Auto, Did not fire"},
+    {1, "Off"},
+    {3, "Auto, Did not fire, Red-eye reduction"},
+    {0x100, "Auto, Fired"},
+    {0x102, "On"},
+    {0x103, "Auto, Fired, Red-eye reduction"},
+    {0x104, "On, Red-eye reduction"},
+    {0x105, "On, Wireless"},
+    {0x108, "On, Soft"},
+    {0x109, "On, Slow-sync"},
+    {0x10A, "On, Slow-sync, Red-eye reduction"},
+    {0x10B, "On, Trailing-curtain Sync"},
+};
+constexpr ValueText kFocusTexts[] = {
+    {0, "Normal"},
+    {1, "Macro"},
+    {2, "Infinity"},
+    {3, "Manual"},
+    {5, "Pan Focus"},
+    {16, "AF-S"},
+    {17, "AF-C"},
+};
+constexpr ValueText kAFPointTexts[] = {
+    {0xFFFF, "Auto"},
+    {0xFFFE, "Fixed Center"},
+    {1, "Upper-left"},
+    {2, "Top"},
+    {3, "Upper-right"},
+    {4, "Left"},
+    {5, "Mid-left"},
+    {6, "Center"},
+    {7, "Mid-right"},
+    {8, "Right"},
+    {9, "Lower-left"},
+    {10, "Bottom"},
+    {11, "Lower-right"},
+};
+constexpr ValueText kMeteringModeTexts[] = {{0, "Multi Segment"}, {1, "Center Weighted"}, {2, "Spot"}};
+constexpr ValueText kWhiteBallanceTexts[] = {
+    {0, "Auto"},
+    {1, "Daylight"},
+    {2, "Shade"},
+    {3, "Fluorescent"},
+    {4, "Tungsten"},
+    {5, "Manual"},
+    {6, "DaylightFluorescent"},
+    {7, "DaywhiteFluorescent"},
+    {8, "WhiteFluorescent"},
+    {9, "Flash"},
+    {10, "Cloudy"},
+    {0xFFFE, "Unknown"},
+    {0xFFFF, "User Selected"},
+};
+constexpr ValueText kWhiteBallanceModeTexts[] = {
+    {1, "Auto (Daylight)"},
+    {2, "Auto (Shade)"},
+    {3, "Auto (Flash)"},
+    {4, "Auto (Tungsten)"},
+    {7, "Auto (DaywhiteFluorescent)"},
+    {8, "Auto (WhiteFluorescent)"},
+    {10, "Auto (Cloudy)"},
+    {0xFFFF, "User-Selected"},
+    {0xFFFE, "Preset (Fireworks?)"},
+};
+constexpr ValueText kSharpnessTexts[] = {
+    {0, "Soft"},
+    {1, "Normal"},
+    {2, "Hard"},
+    {3, "Med Soft"},
+    {4, "Med Hard"},
+    {5, "Very Soft"},
+    {6, "Very Hard"},
+};
+constexpr ValueText kLocationTexts[] = {{0, "Home town"}, {1, "Destination"}};
+constexpr ValueText kDriveModeTexts[] = {
+    {0, "Single-frame"},
+    {0x1000000, "Continuous"},
+    {0x2000000, "Continuous (Hi)"},
+    {0x3000000, "Burst"},
+    {0x10000, "Self-timer (12 sec)"},
+    {0x20000, "Self-timer (2 sec)"},
+    {0x100, "Remote Control (3 sec)"},
+    {0x200, "Remote Control"},
+    {1, "Multiple Exposure"},
+};
+constexpr ValueText kImageProcessingTexts[] = {
+    {0, "Unprocessed"},
+    {4, "Digital Filter"},
+    {0x2000000, "Cropped"},
+    {0x4000000, "Color Filter"},
+};
+constexpr ValueText kColorSpaceTexts[] = {{0, "sRGB"}, {1, "Adobe RGB"}};
+constexpr ValueText kImageToneTexts[] = {
+    {0, "Natural"},
+    {1, "Bright"},
+    {2, "Portrait"},
+    {3, "Landscape"},
+    {4, "Vibrant"},
+    {5, "Monochrome"},
+};
+constexpr ValueText kDynamicRangeExpansionTexts[] = {{0, "Off"}, {0x1000000, "On"}};
+constexpr ValueText kHighISONoiseReductionTexts[] = {{0, "Off"}, {1, "Weakest"}, {2, "Weak"}, {3, "Strong"}};
+constexpr TagRow kPentaxMnRows[] = {
+    // tag   name                         type                flags  min  max  description  texts                 packed
+    {0x0000, "Version",                   IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0001, "Mode",                      IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kModeTexts},
+    {0x0002, "PreviewResolution",         IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0003, "PreviewLength",             IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0004, "PreviewOffset",             IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0005, "ModelID",                   IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kPentaxModelIdTexts},
+    {0x0006, "Date",                      IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0007, "Time",                      IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0008, "Quality",                   IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kQualityTexts},
+    {0x0009, "Size",                      IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kSizeTexts},
+    {0x000C, "Flash",                     IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kFlashTexts},
+    {0x000D, "Focus",                     IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kFocusTexts},
+    {0x000E, "AFPoint",                   IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kAFPointTexts},
+    {0x0012, "ExposureTime",              IMI_TYPE_ULONG,     0,     0,   0,   nullptr},
+    {0x0013, "FNumber",                   IMI_TYPE_ULONG,     0,     0,   0,   nullptr},
+    {0x0014, "ISO",                       IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kPentaxIsoTexts},
+    {0x0016, "ExposureCompensation",      IMI_TYPE_ULONG,     0,     0,   0,   nullptr},
+    {0x0017, "MeteringMode",              IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kMeteringModeTexts},
+    {0x0018, "AutoBracketing",            IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0019, "WhiteBallance",             IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kWhiteBallanceTexts},
+    {0x001A, "WhiteBallanceMode",         IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kWhiteBallanceModeTexts},
+    {0x001D, "FocalLength",               IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x001F, "Saturation",                IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kLowNormalHigh},
+    {0x0020, "Contrast",                  IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kLowNormalHigh},
+    {0x0021, "Sharpness",                 IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kSharpnessTexts},
+    {0x0022, "Location",                  IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kLocationTexts},
+    {0x0023, "Hometown",                  IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kPentaxCityTexts},
+    {0x0024, "Destination",               IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kPentaxCityTexts},
+    {0x0025, "HometownDST",               IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kNoYes},
+    {0x0026, "DestinationDST",            IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kNoYes},
+    {0x0027, "DSPFirmwareVersion",        IMI_TYPE_BYTE,      0,     0,   0,   nullptr},
+    {0x0028, "CPUFirmwareVersion",        IMI_TYPE_BYTE,      0,     0,   0,   nullptr},
+    {0x0029, "Frame number",              IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x002D, "EffectiveLV",               IMI_TYPE_USHORT,    0,     0,   0,   nullptr},
+    {0x0033, "PictureMode",               IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr,     kPentaxPictureModeTexts},
+    {0x0034, "DriveMode",                 IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr,     kDriveModeTexts},
+    {0x0032, "ImageProcessing",           IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr,     kImageProcessingTexts},
+    {0x0037, "ColorSpace",                IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kColorSpaceTexts},
+    {0x003E, "PreviewImageBorders",       IMI_TYPE_BYTE,      0,     0,   0,   nullptr},
     // Lens group times 256 plus lens number: the first two bytes make the key.
-    e = r.AddEnumTag(0x003F, "LensType",                  IMI_TYPE_BYTE,      0,    0,  0,  nullptr)->SetPackedElements(2);
-    AddPentaxLensTypeTexts(e);
-    r.AddTag(        0x0040, "SensitivityAdjust",         IMI_TYPE_ULONG,     0,    0,  0,  nullptr);
-    e = r.AddEnumTag(0x0041, "DigitalFilter",             IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "Off");
-    e->AddEnumValue(1, "On");
-    r.AddTag(        0x0047, "Temperature",               IMI_TYPE_SLONG,     0,    0,  0,  nullptr);
-    e = r.AddEnumTag(0x0048, "AELock",                    IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "Off");
-    e->AddEnumValue(1, "On");
-    e = r.AddEnumTag(0x0049, "NoiseReduction",            IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "Off");
-    e->AddEnumValue(1, "On");
-    r.AddTag(        0x004D, "FlashExposureCompensation", IMI_TYPE_ULONG,     0,    0,  0,  nullptr);
-    e = r.AddEnumTag(0x004F, "ImageTone",                 IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "Natural");
-    e->AddEnumValue(1, "Bright");
-    e->AddEnumValue(2, "Portrait");
-    e->AddEnumValue(3, "Landscape");
-    e->AddEnumValue(4, "Vibrant");
-    e->AddEnumValue(5, "Monochrome");
-    r.AddTag(        0x0050, "ColorTemperature",          IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    r.AddTag(        0x005C, "ShakeReduction",            IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x005D, "ShutterCount",              IMI_TYPE_SLONG,     0,    0,  0,  nullptr);
-    e = r.AddEnumTag(0x0069, "DynamicRangeExpansion",     IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "Off");
-    e->AddEnumValue(0x1000000, "On");
-    e = r.AddEnumTag(0x0071, "HighISONoiseReduction",     IMI_TYPE_USHORT,    0,    0,  0,  nullptr);
-    e->AddEnumValue(0, "Off");
-    e->AddEnumValue(1, "Weakest");
-    e->AddEnumValue(2, "Weak");
-    e->AddEnumValue(3, "Strong");
-    r.AddTag(        0x0200, "BlackPoint",                IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x0201, "WhitePoint",                IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x0205, "ShotInfo",                  IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x0206, "AEInfo",                    IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x0207, "LensInfo",                  IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x0208, "FlashInfo",                 IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x0209, "AEMeteringSegments",        IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x020A, "FlashADump",                IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x020B, "FlashBDump",                IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x020D, "WB_RGGBLevelsDaylight",     IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x020E, "WB_RGGBLevelsShade",        IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x020F, "WB_RGGBLevelsCloudy",       IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x0210, "WB_RGGBLevelsTungsten",     IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x0211, "WB_RGGBLevelsFluorescentD", IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x0212, "WB_RGGBLevelsFluorescentN", IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x0213, "WB_RGGBLevelsFluorescentW", IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x0214, "WB_RGGBLevelsFlash",        IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x0215, "CameraInfo",                IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x0216, "BatteryInfo",               IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x021F, "AFInfo",                    IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-    r.AddTag(        0x0222, "ColorInfo",                 IMI_TYPE_UNDEFINED, 0,    0,  0,  nullptr);
-}
+    {0x003F, "LensType",                  IMI_TYPE_BYTE,      0,     0,   0,   nullptr,     kPentaxLensTypeTexts, kTwoPackedElements},
+    {0x0040, "SensitivityAdjust",         IMI_TYPE_ULONG,     0,     0,   0,   nullptr},
+    {0x0041, "DigitalFilter",             IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kOffOn},
+    {0x0047, "Temperature",               IMI_TYPE_SLONG,     0,     0,   0,   nullptr},
+    {0x0048, "AELock",                    IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kOffOn},
+    {0x0049, "NoiseReduction",            IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kOffOn},
+    {0x004D, "FlashExposureCompensation", IMI_TYPE_ULONG,     0,     0,   0,   nullptr},
+    {0x004F, "ImageTone",                 IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kImageToneTexts},
+    {0x0050, "ColorTemperature",          IMI_TYPE_USHORT,    0,     0,   0,   nullptr},
+    {0x005C, "ShakeReduction",            IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x005D, "ShutterCount",              IMI_TYPE_SLONG,     0,     0,   0,   nullptr},
+    {0x0069, "DynamicRangeExpansion",     IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr,     kDynamicRangeExpansionTexts},
+    {0x0071, "HighISONoiseReduction",     IMI_TYPE_USHORT,    0,     0,   0,   nullptr,     kHighISONoiseReductionTexts},
+    {0x0200, "BlackPoint",                IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0201, "WhitePoint",                IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0205, "ShotInfo",                  IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0206, "AEInfo",                    IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0207, "LensInfo",                  IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0208, "FlashInfo",                 IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0209, "AEMeteringSegments",        IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x020A, "FlashADump",                IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x020B, "FlashBDump",                IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x020D, "WB_RGGBLevelsDaylight",     IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x020E, "WB_RGGBLevelsShade",        IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x020F, "WB_RGGBLevelsCloudy",       IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0210, "WB_RGGBLevelsTungsten",     IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0211, "WB_RGGBLevelsFluorescentD", IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0212, "WB_RGGBLevelsFluorescentN", IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0213, "WB_RGGBLevelsFluorescentW", IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0214, "WB_RGGBLevelsFlash",        IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0215, "CameraInfo",                IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0216, "BatteryInfo",               IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x021F, "AFInfo",                    IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+    {0x0222, "ColorInfo",                 IMI_TYPE_UNDEFINED, 0,     0,   0,   nullptr},
+};
 
 } // namespace
 
-void AddPentaxSubgroups(CTagsRegistryServer& r)
-{
-    AddMakerNoteSubgroup(r, 48, "PentaxMN", AddPentaxMnTags);
-}
+const TagRowList kPentaxMnTags{kPentaxMnRows};

@@ -8,7 +8,3 @@ void BuildFileTagTable();
 void BuildExifTagTable();
 void BuildIptcTagTable();
 void BuildXmpTagTable();
-
-// The 39 maker-note subgroups (ids 12-50) with their tags, added under the
-// current group; BuildExifTagTable calls it between Thumbnail and MakerNote.
-void BuildExifMakerNoteSubgroups();
