@@ -135,9 +135,8 @@ void ReadExifItems(const Exiv2::ExifData& data, CImiMetadata& metadata)
             const bool typeKnown = TypeFromExiv2(datum.typeId(), &fileType);
             CImiPtr<CImiVar> value = CreateValue(tagId);
             // A file may hold a tag in another type than the catalogue's (a SHORT
-            // PixelXDimension, a LONG NewSubfileType, an undated DateTime): it is kept
-            // in the file's type. Types without a value class of their own (signed
-            // short and byte) are read as the catalogue's, which keeps their bytes.
+            // PixelXDimension, a LONG NewSubfileType, an SSHORT under a SHORT row, an
+            // undated DateTime): it is kept in the file's type, its sign included.
             if (typeKnown && (!value || value->GetType().GetCode() != fileType.GetCode()))
                 if (CImiPtr<CImiVar> inFileType = CreateValueOfType(fileType))
                     value = inFileType;

@@ -22,14 +22,26 @@ constexpr std::array<TypeRow, 14> kTypeTable{{
     {"ushort", 2},
     {"ulong", 4},
     {"urational", 8},
-    {"invalid6", 0},
+    {"sbyte", 1},
     {"undefined", 1},
-    {"invalid8", 0},
+    {"sshort", 2},
     {"slong", 4},
     {"srational", 8},
     {"iptcdate", 8},
     {"iptctime", 11},
     {"sysdatetime", 8},
+}};
+
+struct TypeAlias
+{
+    const char* name;
+    u16 code;
+};
+
+// Older names of codes 6 and 8, still read.
+constexpr std::array<TypeAlias, 2> kTypeAliases{{
+    {"invalid6", IMI_TYPE_SBYTE},
+    {"invalid8", IMI_TYPE_SSHORT},
 }};
 
 } // namespace
@@ -42,6 +54,11 @@ bool IsValidTypeCode(u16 code)
 u32 GetTypeSize(u16 code)
 {
     return IsValidTypeCode(code) ? kTypeTable[code].size : 0;
+}
+
+bool IsSignedIntegerType(u16 code)
+{
+    return code == IMI_TYPE_SBYTE || code == IMI_TYPE_SSHORT || code == IMI_TYPE_SLONG;
 }
 
 const char* CImiType::GetName() const
@@ -57,6 +74,12 @@ BOOL ParseTypeName(const char* text, CImiType* out)
         if (strcmp(kTypeTable[code].name, text) == 0)
         {
             *out = CImiType(code);
+            return TRUE;
+        }
+    for (const TypeAlias& alias : kTypeAliases)
+        if (strcmp(alias.name, text) == 0)
+        {
+            *out = CImiType(alias.code);
             return TRUE;
         }
     return FALSE;

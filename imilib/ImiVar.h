@@ -13,7 +13,9 @@ enum : u16
     IMI_TYPE_USHORT = 3,
     IMI_TYPE_ULONG = 4,
     IMI_TYPE_URATIONAL = 5,
+    IMI_TYPE_SBYTE = 6,
     IMI_TYPE_UNDEFINED = 7,
+    IMI_TYPE_SSHORT = 8,
     IMI_TYPE_SLONG = 9,
     IMI_TYPE_SRATIONAL = 10,
     IMI_TYPE_IPTCDATE = 11,
@@ -33,6 +35,8 @@ enum : i32
 bool IsValidTypeCode(u16 code);
 // The element size of a valid code, else 0.
 u32 GetTypeSize(u16 code);
+// Whether the code's elements are signed integers (SBYTE, SSHORT, SLONG).
+bool IsSignedIntegerType(u16 code);
 
 class CImiType
 {
@@ -50,7 +54,8 @@ private:
     u16 m_code = IMI_TYPE_INVALID;
 };
 
-// The first code 0-13 whose name equals text exactly; false (out unchanged) when none.
+// The first code 0-13 whose name equals text exactly, or an older name of codes 6 and 8
+// ("invalid6", "invalid8"); false (out unchanged) when none.
 BOOL ParseTypeName(const char* text, CImiType* out);
 
 class CImiVar : public CImiRefCounted

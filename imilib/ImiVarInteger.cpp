@@ -10,6 +10,8 @@
 IMI_IMPLEMENT_CLASS(CImiVarByte, CImiVar)
 IMI_IMPLEMENT_CLASS(CImiVarShort, CImiVar)
 IMI_IMPLEMENT_CLASS(CImiVarLong, CImiVar)
+IMI_IMPLEMENT_CLASS(CImiVarSByte, CImiVar)
+IMI_IMPLEMENT_CLASS(CImiVarSShort, CImiVar)
 IMI_IMPLEMENT_CLASS(CImiVarSLong, CImiVar)
 IMI_IMPLEMENT_CLASS(CImiVarUndefined, CImiVar)
 
@@ -44,6 +46,24 @@ struct IntegerTraits<CImiVarLong>
     static constexpr u16 kType = IMI_TYPE_ULONG;
     static constexpr bool kHexText = false;
     static constexpr NumberSyntax kSyntax = NumberSyntax::Unsigned;
+    static constexpr bool kFixedCount = false;
+};
+
+template <>
+struct IntegerTraits<CImiVarSByte>
+{
+    static constexpr u16 kType = IMI_TYPE_SBYTE;
+    static constexpr bool kHexText = false;
+    static constexpr NumberSyntax kSyntax = NumberSyntax::Signed;
+    static constexpr bool kFixedCount = false;
+};
+
+template <>
+struct IntegerTraits<CImiVarSShort>
+{
+    static constexpr u16 kType = IMI_TYPE_SSHORT;
+    static constexpr bool kHexText = false;
+    static constexpr NumberSyntax kSyntax = NumberSyntax::Signed;
     static constexpr bool kFixedCount = false;
 };
 
@@ -277,6 +297,8 @@ void CImiVarIntegerArray<Derived, Element>::Fill(i32 count, Element value)
 template class CImiVarIntegerArray<CImiVarByte, u8>;
 template class CImiVarIntegerArray<CImiVarShort, u16>;
 template class CImiVarIntegerArray<CImiVarLong, u32>;
+template class CImiVarIntegerArray<CImiVarSByte, i8>;
+template class CImiVarIntegerArray<CImiVarSShort, i16>;
 template class CImiVarIntegerArray<CImiVarSLong, i32>;
 template class CImiVarIntegerArray<CImiVarUndefined, u8>;
 

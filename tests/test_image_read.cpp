@@ -1,13 +1,17 @@
+#include "ExifGroupMap.h"
 #include "ImageFixture.h"
 #include "ImiImageBlocks.h"
 #include "ImiVarExiv2.h"
 #include "ImiVarDateTime.h"
+#include "ImiVarGpsCoord.h"
+#include "ImiVarInteger.h"
 #include "ImiVarRational.h"
 #include "ImiVarText.h"
 #include "ImiVarXmp.h"
 #include "tags/XmpPropertyNameSet.h"
 
 #include <fcntl.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -229,7 +233,7 @@ TEST_F(ImageRead, ValuesAgreeWithWhatExiv2Reads)
     }
 }
 
-TEST_F(ImageRead, EveryExifDatumOfACatalogueTagBecomesAnItem)
+TEST_F(ImageRead, EveryExifDatumOfATypeWithAClassBecomesAnItemInTheFilesType)
 {
     for (const std::string& name : FixtureNames("images"))
     {
@@ -239,18 +243,111 @@ TEST_F(ImageRead, EveryExifDatumOfACatalogueTagBecomesAnItem)
         ASSERT_TRUE(image);
         CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
         Exiv2::Image::AutoPtr exiv2 = Exiv2Read(path);
+        // Several datums may share an id (Pentax and PentaxDng are one subgroup): pair them in order.
+        std::map<u32, CImiMetadata::Position> reached;
         for (const Exiv2::Exifdatum& datum : exiv2->exifData())
         {
-            const u32 tagId = MakeTagId(IMI_GROUP_EXIF, ExifSubgroupOfIfdId(datum.ifdId()), datum.tag());
+            const u32 subgroup = ExifSubgroupOfIfdId(datum.ifdId());
             CImiType type;
-            if (datum.size() == 0 || !Library().FindTagById(tagId) || !TypeFromExiv2(datum.typeId(), &type))
+            if (datum.size() == 0 || subgroup == 0 || !TypeFromExiv2(datum.typeId(), &type))
                 continue;
-            // Maker notes store some tags as signed shorts or bytes, which have no value class.
-            if (!CreateValueOfType(type))
-                continue;
-            EXPECT_TRUE(metadata->FindItem(tagId)) << datum.key();
+            SCOPED_TRACE(datum.key());
+            const u32 tagId = MakeTagId(IMI_GROUP_EXIF, subgroup, datum.tag());
+            CImiMetadata::Position& at = reached[tagId];
+            at = metadata->FindItem(tagId, at);
+            ASSERT_TRUE(at);
+            const CImiPtr<CImiVar>& value = metadata->GetAt(at).GetValue();
+            EXPECT_EQ(value->GetType().GetCode(), type.GetCode());
+            // The plain number classes hold the file's bytes as they are, signs included.
+            if (type.GetCode() != IMI_TYPE_ASCII && type.GetCode() != IMI_TYPE_UNDEFINED &&
+                !value->IsA(&CImiVarExifGpsCoord::ClassInfo))
+            {
+                EXPECT_EQ(RawOf(*value), RawOf(datum));
+            }
         }
     }
+}
+
+TEST_F(ImageRead, SignedMakerNoteTagsTheCatalogueLacksShowExiv2sTitlesAndTexts)
+{
+    const std::string path = CopyOfImage("exiv2-canon-eos-300d.jpg");
+    CImiPtr<CImiImage> image = OpenAndRead(path);
+    ASSERT_TRUE(image);
+    CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
+    const u32 canonFi = ExifSubgroupOfGroupName("CanonFi");
+    ASSERT_GE(canonFi, kFirstExiv2OnlySubgroup);
+    struct Expected
+    {
+        u16 tag;
+        const char* title;
+        const char* text;
+    };
+    const Expected expected[] = {
+        {0x0003, "Bracket Mode", "Off"},
+        {0x0006, "Raw Jpg Quality", "n/a"},
+        {0x0007, "Raw Jpg Size", "n/a"},
+    };
+    for (const Expected& e : expected)
+    {
+        SCOPED_TRACE(e.title);
+        const u32 tagId = MakeTagId(IMI_GROUP_EXIF, canonFi, e.tag);
+        CImiPtr<CImiVar> value;
+        metadata->GetValue(value, tagId);
+        ASSERT_TRUE(value);
+        EXPECT_TRUE(value->IsA(&CImiVarSShort::ClassInfo));
+        CString title;
+        Library().TagTitle(title, tagId);
+        EXPECT_EQ(title, e.title);
+        CString text;
+        Library().ValueToText(text, tagId, value);
+        EXPECT_EQ(text, e.text);
+    }
+
+    // They are shown, never written: a changed, flagged value leaves the file's datum.
+    const u32 quality = MakeTagId(IMI_GROUP_EXIF, canonFi, 0x0006);
+    CImiMetadata::Position at = metadata->FindItem(quality);
+    ASSERT_TRUE(at);
+    metadata->GetAt(at).GetValue()->SetULong(3, 0);
+    metadata->GetAt(at).SetModified(1);
+    const std::string target = PathOf("written.jpg");
+    ASSERT_EQ(image->WriteMetadata(target.c_str()), S_OK);
+    Exiv2::Image::AutoPtr written = Exiv2Read(target);
+    const auto datum = written->exifData().findKey(Exiv2::ExifKey("Exif.CanonFi.RawJpgQuality"));
+    ASSERT_NE(datum, written->exifData().end());
+    EXPECT_EQ(datum->toString(), "-1");
+}
+
+TEST_F(ImageRead, SignedValueUnderAnUnsignedCatalogueRowKeepsItsSignForDisplayAndWriting)
+{
+    // The D70 stores HueAdjustment as a signed short, which the catalogue lists as unsigned.
+    const std::string path = CopyOfImage("exiv2-nikon-d70.jpg");
+    {
+        Exiv2::Image::AutoPtr exiv2 = Exiv2Read(path);
+        Exiv2::Value::AutoPtr hue = Exiv2::Value::create(Exiv2::signedShort);
+        hue->read("-3");
+        exiv2->exifData()["Exif.Nikon3.HueAdjustment"].setValue(hue.get());
+        exiv2->writeMetadata();
+    }
+    CImiPtr<CImiImage> image = OpenAndRead(path);
+    ASSERT_TRUE(image);
+    CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
+    const u32 hueId = IdOf("/Exif/Nikon3MN/HueAdjustment");
+    ASSERT_EQ(Library().TagType(hueId), IMI_TYPE_USHORT);
+    CImiMetadata::Position at = metadata->FindItem(hueId);
+    ASSERT_TRUE(at);
+    CString text;
+    Library().ValueToText(text, hueId, metadata->GetAt(at).GetValue());
+    EXPECT_EQ(text, "-3");
+
+    // Written back unchanged, it stays a signed short.
+    metadata->GetAt(at).SetModified(1);
+    const std::string target = PathOf("written.jpg");
+    ASSERT_EQ(image->WriteMetadata(target.c_str()), S_OK);
+    Exiv2::Image::AutoPtr written = Exiv2Read(target);
+    const auto datum = written->exifData().findKey(Exiv2::ExifKey("Exif.Nikon3.HueAdjustment"));
+    ASSERT_NE(datum, written->exifData().end());
+    EXPECT_EQ(datum->typeId(), Exiv2::signedShort);
+    EXPECT_EQ(datum->toString(), "-3");
 }
 
 TEST_F(ImageRead, MakerNoteTagsComeThroughTheirGroups)
