@@ -350,6 +350,36 @@ TEST_F(ImageRead, SignedValueUnderAnUnsignedCatalogueRowKeepsItsSignForDisplayAn
     EXPECT_EQ(datum->toString(), "-3");
 }
 
+TEST_F(ImageRead, FormatterAppliesToATagTheFileStoresInACompatibleOtherType)
+{
+    // Some cameras write the APEX ShutterSpeedValue as an unsigned fraction.
+    const std::string path = CopyOfImage("exiv2-sony-dsc-w7.jpg");
+    std::string exiv2Print;
+    {
+        Exiv2::Image::AutoPtr exiv2 = Exiv2Read(path);
+        Exiv2::ExifData& exif = exiv2->exifData();
+        const auto old = exif.findKey(Exiv2::ExifKey("Exif.Photo.ShutterSpeedValue"));
+        if (old != exif.end())
+            exif.erase(old);
+        Exiv2::Value::AutoPtr speed = Exiv2::Value::create(Exiv2::unsignedRational);
+        speed->read("2/1");
+        exif.add(Exiv2::ExifKey("Exif.Photo.ShutterSpeedValue"), speed.get());
+        exiv2Print = exif.findKey(Exiv2::ExifKey("Exif.Photo.ShutterSpeedValue"))->print(&exif);
+        exiv2->writeMetadata();
+    }
+    CImiPtr<CImiImage> image = OpenAndRead(path);
+    ASSERT_TRUE(image);
+    const u32 speedId = IdOf("/Exif/Photo/ShutterSpeed");
+    CImiPtr<CImiVar> speed;
+    MetadataOf(*image)->GetValue(speed, speedId);
+    ASSERT_TRUE(speed);
+    EXPECT_TRUE(speed->IsA(&CImiVarRational::ClassInfo));
+    CString text;
+    Library().ValueToText(text, speedId, speed);
+    EXPECT_EQ(text, "1/4 s");
+    EXPECT_EQ(text, exiv2Print);
+}
+
 TEST_F(ImageRead, MakerNoteTagsComeThroughTheirGroups)
 {
     struct Case
