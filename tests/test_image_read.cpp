@@ -459,38 +459,104 @@ TEST_F(ImageRead, XmpItemsCarryTheirPropertyNames)
         EXPECT_FALSE(metadata->GetAt(at).GetText().IsEmpty());
 }
 
-TEST_F(ImageRead, XmpPropertyOutsideTheCatalogueKeepsItsNameUnderNoTagOfTheRegistry)
+TEST_F(ImageRead, XmpPropertyOutsideTheCatalogueKeepsItsPrefixedNameUnderNoTagOfTheRegistry)
 {
     const std::string path = CopyOfImage("exiv2-empty.jpg");
     {
         Exiv2::Image::AutoPtr exiv2 = Exiv2Read(path);
-        Exiv2::XmpProperties::registerNs("http://example.com/vellumar/", "vellumartest");
-        exiv2->xmpData()["Xmp.vellumartest.Thing"] = "outside";
-        exiv2->xmpData()["Xmp.dc.notACatalogueName"] = "unlisted";
+        Exiv2::XmpProperties::registerNs("http://ns.camerabits.com/photomechanic/1.0/", "photomechanic");
+        Exiv2::XmpData& xmp = exiv2->xmpData();
+        xmp["Xmp.photomechanic.ColorClass"] = "1";
+        Exiv2::XmpTextValue region("");
+        region.setXmpStruct();
+        xmp.add(Exiv2::XmpKey("Xmp.mwg-rs.Regions"), &region);
+        xmp["Xmp.mwg-rs.Regions/mwg-rs:AppliedToDimensions/stDim:w"] = "4000";
+        Exiv2::Value::AutoPtr keywords = Exiv2::Value::create(Exiv2::xmpBag);
+        keywords->read("red");
+        keywords->read("blue");
+        xmp.add(Exiv2::XmpKey("Xmp.photomechanic.Tags"), keywords.get());
+        xmp["Xmp.dc.notACatalogueName"] = "unlisted";
         exiv2->writeMetadata();
     }
     CImiPtr<CImiImage> image = OpenAndRead(path);
     ASSERT_TRUE(image);
     CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
-    std::vector<std::string> seen;
+    // By item text; Exiv2 orders the properties by namespace when it writes them.
+    std::map<std::string, std::pair<u32, std::string>> seen;
+    // Items of schemas outside the catalogue have no group: they are the ones with id 0.
     for (CImiMetadata::Position at = metadata->GetFirstPosition(0); at; metadata->GetNextPosition(at, 0))
     {
         const CImiMetadataItem& item = metadata->GetAt(at);
-        if (item.GetText() == "Thing")
-        {
-            EXPECT_EQ(item.GetTagId(), 0u);
-            EXPECT_EQ(TextOf(*item.GetValue()), "outside");
-            seen.push_back("Thing");
-        }
-        else if (item.GetText() == "notACatalogueName")
-        {
-            EXPECT_EQ(item.GetTagId(), MakeTagId(IMI_GROUP_XMP, 1, kUnknownXmpProperty));
-            EXPECT_FALSE(Library().TagNodeById(item.GetTagId()));
-            seen.push_back("notACatalogueName");
-        }
+        if (item.GetTagId() == 0 || GroupOfId(item.GetTagId()) == IMI_GROUP_XMP)
+            seen[item.GetText().Str()] = {item.GetTagId(), TextOf(*item.GetValue())};
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"Thing", "notACatalogueName"}));
-    Exiv2::XmpProperties::unregisterNs("http://example.com/vellumar/");
+    Exiv2::XmpProperties::unregisterNs("http://ns.camerabits.com/photomechanic/1.0/");
+    const u32 unlistedDc = MakeTagId(IMI_GROUP_XMP, 1, kUnknownXmpProperty);
+    const std::map<std::string, std::pair<u32, std::string>> expected{
+        {"photomechanic:ColorClass", {0, "1"}},
+        {"mwg-rs:Regions", {0, ""}},
+        {"mwg-rs:Regions/mwg-rs:AppliedToDimensions", {0, ""}},
+        {"mwg-rs:Regions/mwg-rs:AppliedToDimensions/stDim:w", {0, "4000"}},
+        {"photomechanic:Tags", {0, "red; blue"}},
+        {"notACatalogueName", {unlistedDc, "unlisted"}},
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(Library().TagNodeById(unlistedDc));
+}
+
+TEST_F(ImageRead, XmpListUnderATextRowKeepsEveryItem)
+{
+    // Reagan.tiff holds photoshop:SupplementalCategories, a text in the catalogue, as a bag.
+    const u32 supplementalId = IdOf("/Xmp/Adobe Photoshop/Supplemental Categories");
+    ASSERT_EQ(Library().TagType(supplementalId), IMI_TYPE_XMPTEXT);
+    {
+        CImiPtr<CImiImage> image = OpenAndRead(CopyOfImage("Reagan.tiff"));
+        ASSERT_TRUE(image);
+        CImiPtr<CImiVar> value;
+        MetadataOf(*image)->GetValue(value, supplementalId);
+        ASSERT_TRUE(value);
+        ASSERT_TRUE(value->IsA(&CImiVarXmpArray::ClassInfo));
+        CString text;
+        Library().ValueToText(text, supplementalId, value);
+        EXPECT_EQ(text, "703-614-9154; navyvisualnews@navy.mil; UNCLASSFIED");
+    }
+
+    const std::string path = CopyOfImage("exiv2-empty.jpg");
+    {
+        Exiv2::Image::AutoPtr exiv2 = Exiv2Read(path);
+        Exiv2::Value::AutoPtr categories = Exiv2::Value::create(Exiv2::xmpBag);
+        for (const char* item : {"amazing", "image", "utilities"})
+            categories->read(item);
+        exiv2->xmpData().add(Exiv2::XmpKey("Xmp.photoshop.SupplementalCategories"), categories.get());
+        Exiv2::Value::AutoPtr headline = Exiv2::Value::create(Exiv2::langAlt);
+        headline->read("lang=de-DE Gross");
+        headline->read("lang=x-default Big");
+        exiv2->xmpData().add(Exiv2::XmpKey("Xmp.photoshop.Headline"), headline.get());
+        exiv2->writeMetadata();
+    }
+    CImiPtr<CImiImage> image = OpenAndRead(path);
+    ASSERT_TRUE(image);
+    CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
+    const struct
+    {
+        const char* path;
+        std::vector<std::string> items;
+    } cases[] = {
+        {"/Xmp/Adobe Photoshop/Supplemental Categories", {"amazing", "image", "utilities"}},
+        {"/Xmp/Adobe Photoshop/Headline", {"Big", "Gross"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        CImiPtr<CImiVar> value;
+        metadata->GetValue(value, IdOf(c.path));
+        ASSERT_TRUE(value && value->IsA(&CImiVarXmpArray::ClassInfo));
+        const auto* list = static_cast<const CImiVarXmpArray*>(value.Get());
+        std::vector<std::string> items;
+        for (i32 i = 0; i < list->GetCount(); ++i)
+            items.push_back(list->GetItem(i).Str());
+        EXPECT_EQ(items, c.items);
+    }
 }
 
 TEST_F(ImageRead, NoXmpSchemaOfTheCatalogueHasATagForUnlistedProperties)
