@@ -109,6 +109,22 @@ long NthIptcDatum(const Exiv2::IptcData& data, const Exiv2::IptcKey& key, u32 n)
     return -1;
 }
 
+// Exiv2 tells some lenses only from several tags of the maker note (Nikon's lens data,
+// Sony's and Canon's lens ids with focal lengths); the tag's own value texts cannot.
+bool IsLensDatum(const Exiv2::Exifdatum& datum)
+{
+    return datum.tagName().find("Lens") != std::string::npos;
+}
+
+// Exiv2's print of the datum from the whole file, kept with the value where it says more
+// than the datum's own print.
+void KeepWholeFilePrint(const Exiv2::Exifdatum& datum, const Exiv2::ExifData& data, CImiVar& value)
+{
+    const std::string whole = datum.print(&data);
+    if (!whole.empty() && whole != datum.print(nullptr))
+        value.SetFilePrint(CString(whole));
+}
+
 } // namespace
 
 u32 ExifSubgroupOfIfdId(int ifdId)
@@ -148,6 +164,8 @@ void ReadExifItems(const Exiv2::ExifData& data, CImiMetadata& metadata)
                 if (!value || !value->ReadRaw(raw.data(), static_cast<i32>(size), count, IMI_LITTLE_ENDIAN))
                     continue;
             }
+            if (IsLensDatum(datum))
+                KeepWholeFilePrint(datum, data, *value);
             metadata.AddItem(tagId, value).SetModified(0);
         }
         catch (const std::exception&)

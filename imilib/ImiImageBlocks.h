@@ -13,7 +13,8 @@ u32 ExifSubgroupOfIfdId(int ifdId);
 
 // Appends one item, not flagged, per datum that converts, in Exiv2's order.
 // EXIF tags the registry lacks, or that the file holds in another type than the
-// registry's, take the library type of their Exiv2 type.
+// registry's, take the library type of their Exiv2 type. A lens tag that Exiv2 prints
+// otherwise from the whole file than from its value alone keeps that print (SetFilePrint).
 void ReadExifItems(const Exiv2::ExifData& data, CImiMetadata& metadata);
 // IPTC datasets the registry lacks are dropped.
 void ReadIptcItems(const Exiv2::IptcData& data, CImiMetadata& metadata);

@@ -233,6 +233,8 @@ void CImiLibrary::ValueToText(CString& out, u32 tagId, CImiPtr<CImiVar> value) c
         out = kUndefinedText;
         return;
     }
+    if (value->GetFilePrint(out))
+        return;
     if (const CTagsRegNodeTag* tag = FindTagById(tagId))
     {
         if (!tag->ToDisplay(InTagType(*tag, value), out))

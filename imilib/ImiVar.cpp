@@ -3,8 +3,48 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 IMI_IMPLEMENT_CLASS(CImiVar, CImiRefCounted)
+
+struct CImiVar::FilePrint
+{
+    u16 type;
+    std::vector<BYTE> raw;
+    CString text;
+};
+
+namespace {
+
+// The value's raw form; false when it has none.
+bool RawBytesOf(const CImiVar& value, std::vector<BYTE>& out)
+{
+    const i32 size = value.GetRawSize();
+    if (size <= 0)
+        return false;
+    out.resize(static_cast<size_t>(size));
+    return value.WriteRaw(out.data(), size, IMI_LITTLE_ENDIAN) != FALSE;
+}
+
+} // namespace
+
+void CImiVar::SetFilePrint(const CString& text)
+{
+    FilePrint print{m_type.GetCode(), {}, text};
+    if (RawBytesOf(*this, print.raw))
+        m_filePrint = std::make_shared<const FilePrint>(std::move(print));
+    else
+        m_filePrint.reset();
+}
+
+bool CImiVar::GetFilePrint(CString& out) const
+{
+    std::vector<BYTE> raw;
+    if (!m_filePrint || m_filePrint->type != m_type.GetCode() || !RawBytesOf(*this, raw) || raw != m_filePrint->raw)
+        return false;
+    out = m_filePrint->text;
+    return true;
+}
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "ImiPtr.h"
 #include "ImiRefCounted.h"
 
+#include <memory>
+
 // Type codes: the TIFF field types 1-10, then the library's own kinds.
 enum : u16
 {
@@ -68,6 +70,13 @@ public:
 
     const CImiType& GetType() const { return m_type; }
 
+    // Exiv2's print of the datum the value was read from, as the whole file reads it (a
+    // lens that Exiv2 tells from several tags of the maker note). Kept with the value's
+    // present bytes; clones do not take it.
+    void SetFilePrint(const CString& text);
+    // The file's print while the value still holds the bytes it had when the print was set.
+    bool GetFilePrint(CString& out) const;
+
     virtual BOOL IsValid() const = 0;
     virtual CImiPtr<CImiVar> Clone() const = 0;
     // Copies into target in place when it is exactly this class, else target = Clone().
@@ -84,7 +93,10 @@ public:
     virtual BOOL ToShortString(CString& out) const = 0;
 
 private:
+    struct FilePrint;
+
     CImiType m_type;
+    std::shared_ptr<const FilePrint> m_filePrint;
 };
 
 // A new empty value for a registered tag, with the tag's minimum count of elements; null otherwise.

@@ -8,6 +8,7 @@
 #include "ImiVarRational.h"
 #include "ImiVarText.h"
 #include "ImiVarXmp.h"
+#include "TagsRegNode.h"
 #include "tags/XmpPropertyNameSet.h"
 
 #include <fcntl.h>
@@ -378,6 +379,55 @@ TEST_F(ImageRead, FormatterAppliesToATagTheFileStoresInACompatibleOtherType)
     Library().ValueToText(text, speedId, speed);
     EXPECT_EQ(text, "1/4 s");
     EXPECT_EQ(text, exiv2Print);
+}
+
+TEST_F(ImageRead, LensTagsShowWhatExiv2TellsFromTheWholeMakerNote)
+{
+    // Id 146 with the rest of the D70's lens data is no lens Exiv2 knows; the id alone
+    // would name the first lens with that id.
+    const std::string path = CopyOfImage("exiv2-nikon-d70.jpg");
+    const Exiv2::ExifKey lensIdKey("Exif.NikonLd2.LensIDNumber");
+    std::string whole;
+    std::string alone;
+    {
+        Exiv2::Image::AutoPtr exiv2 = Exiv2Read(path);
+        exiv2->exifData()[lensIdKey.key()].setValue("146");
+        exiv2->writeMetadata();
+        Exiv2::Image::AutoPtr written = Exiv2Read(path);
+        const auto datum = written->exifData().findKey(lensIdKey);
+        ASSERT_NE(datum, written->exifData().end());
+        whole = datum->print(&written->exifData());
+        alone = datum->print(nullptr);
+    }
+    ASSERT_NE(whole, alone);
+    const u32 lensId = MakeTagId(IMI_GROUP_EXIF, ExifSubgroupOfGroupName("NikonLd2"), lensIdKey.tag());
+    CImiPtr<CImiImage> image = OpenAndRead(path);
+    ASSERT_TRUE(image);
+    CImiPtr<CImiVar> value;
+    MetadataOf(*image)->GetValue(value, lensId);
+    ASSERT_TRUE(value);
+    CString text;
+    Library().ValueToText(text, lensId, value);
+    EXPECT_EQ(text, whole);
+
+    // A catalogue tag with value texts: Canon's lens type 65535, which Exiv2 reads with the
+    // lens data as "n/a". The catalogue's texts stay for choosing a value, and a changed
+    // value shows through them again.
+    CImiPtr<CImiImage> canon = OpenAndRead(CopyOfImage("exiv2-canon-eos-300d.jpg"));
+    ASSERT_TRUE(canon);
+    const u32 canonLensId = IdOf("/Exif/CanonCS/LensType");
+    CImiPtr<CImiVar> canonLens;
+    MetadataOf(*canon)->GetValue(canonLens, canonLensId);
+    ASSERT_TRUE(canonLens);
+    Library().ValueToText(text, canonLensId, canonLens);
+    EXPECT_EQ(text, "n/a");
+    const auto* lensTexts = dynamic_cast<const CTagsRegNodeEnum*>(Library().TagNodeById(canonLensId));
+    ASSERT_TRUE(lensTexts);
+    ASSERT_GT(lensTexts->GetValueCount(), 0u);
+    const POSITION first = lensTexts->GetFirstValuePosition();
+    ASSERT_TRUE(canonLens->SetULong(lensTexts->GetValue(first), 0));
+    Library().ValueToText(text, canonLensId, canonLens);
+    EXPECT_EQ(text, lensTexts->GetValueText(first));
 }
 
 TEST_F(ImageRead, MakerNoteTagsComeThroughTheirGroups)
