@@ -106,6 +106,36 @@ u32 TagIdOfComparedTag(const ComparedTag& tag)
 
 class ImageRead : public ImageTest
 {
+protected:
+    // The first value with the id in the image's set.
+    static CImiPtr<CImiVar> ValueIn(const CImiImage& image, u32 tagId)
+    {
+        CImiPtr<CImiVar> value;
+        MetadataOf(image)->GetValue(value, tagId);
+        return value;
+    }
+
+    // Writes the image into a new file beside it and gives Exiv2's type and text of the datum there.
+    std::string WrittenDatum(CImiImage& image, const char* key) const
+    {
+        CString name;
+        image.GetFileIo().GetFileName(&name);
+        const std::string target = PathOf("written-" + name.Str());
+        EXPECT_EQ(image.WriteMetadata(target.c_str()), S_OK);
+        Exiv2::Image::AutoPtr written = Exiv2Read(target);
+        const auto datum = written->exifData().findKey(Exiv2::ExifKey(key));
+        if (datum == written->exifData().end())
+            return "<none>";
+        return std::string(datum->typeName()) + " " + datum->toString();
+    }
+
+    // The text the views show for a value of the tag.
+    static std::string Shown(u32 tagId, const CImiPtr<CImiVar>& value)
+    {
+        CString text;
+        Library().ValueToText(text, tagId, value);
+        return text.Str();
+    }
 };
 
 TEST_F(ImageRead, EveryFixtureOpensAndReadsItsFileValues)
@@ -292,16 +322,13 @@ TEST_F(ImageRead, SignedMakerNoteTagsTheCatalogueLacksShowExiv2sTitlesAndTexts)
     {
         SCOPED_TRACE(e.title);
         const u32 tagId = MakeTagId(IMI_GROUP_EXIF, canonFi, e.tag);
-        CImiPtr<CImiVar> value;
-        metadata->GetValue(value, tagId);
+        const CImiPtr<CImiVar> value = ValueIn(*image, tagId);
         ASSERT_TRUE(value);
         EXPECT_TRUE(value->IsA(&CImiVarSShort::ClassInfo));
         CString title;
         Library().TagTitle(title, tagId);
         EXPECT_EQ(title, e.title);
-        CString text;
-        Library().ValueToText(text, tagId, value);
-        EXPECT_EQ(text, e.text);
+        EXPECT_EQ(Shown(tagId, value), e.text);
     }
 
     // They are shown, never written: a changed, flagged value leaves the file's datum.
@@ -310,12 +337,7 @@ TEST_F(ImageRead, SignedMakerNoteTagsTheCatalogueLacksShowExiv2sTitlesAndTexts)
     ASSERT_TRUE(at);
     metadata->GetAt(at).GetValue()->SetULong(3, 0);
     metadata->GetAt(at).SetModified(1);
-    const std::string target = PathOf("written.jpg");
-    ASSERT_EQ(image->WriteMetadata(target.c_str()), S_OK);
-    Exiv2::Image::AutoPtr written = Exiv2Read(target);
-    const auto datum = written->exifData().findKey(Exiv2::ExifKey("Exif.CanonFi.RawJpgQuality"));
-    ASSERT_NE(datum, written->exifData().end());
-    EXPECT_EQ(datum->toString(), "-1");
+    EXPECT_EQ(WrittenDatum(*image, "Exif.CanonFi.RawJpgQuality"), "SShort -1");
 }
 
 TEST_F(ImageRead, SignedValueUnderAnUnsignedCatalogueRowKeepsItsSignForDisplayAndWriting)
@@ -336,19 +358,11 @@ TEST_F(ImageRead, SignedValueUnderAnUnsignedCatalogueRowKeepsItsSignForDisplayAn
     ASSERT_EQ(Library().TagType(hueId), IMI_TYPE_USHORT);
     CImiMetadata::Position at = metadata->FindItem(hueId);
     ASSERT_TRUE(at);
-    CString text;
-    Library().ValueToText(text, hueId, metadata->GetAt(at).GetValue());
-    EXPECT_EQ(text, "-3");
+    EXPECT_EQ(Shown(hueId, metadata->GetAt(at).GetValue()), "-3");
 
     // Written back unchanged, it stays a signed short.
     metadata->GetAt(at).SetModified(1);
-    const std::string target = PathOf("written.jpg");
-    ASSERT_EQ(image->WriteMetadata(target.c_str()), S_OK);
-    Exiv2::Image::AutoPtr written = Exiv2Read(target);
-    const auto datum = written->exifData().findKey(Exiv2::ExifKey("Exif.Nikon3.HueAdjustment"));
-    ASSERT_NE(datum, written->exifData().end());
-    EXPECT_EQ(datum->typeId(), Exiv2::signedShort);
-    EXPECT_EQ(datum->toString(), "-3");
+    EXPECT_EQ(WrittenDatum(*image, "Exif.Nikon3.HueAdjustment"), "SShort -3");
 }
 
 TEST_F(ImageRead, FormatterAppliesToATagTheFileStoresInACompatibleOtherType)
@@ -371,14 +385,11 @@ TEST_F(ImageRead, FormatterAppliesToATagTheFileStoresInACompatibleOtherType)
     CImiPtr<CImiImage> image = OpenAndRead(path);
     ASSERT_TRUE(image);
     const u32 speedId = IdOf("/Exif/Photo/ShutterSpeed");
-    CImiPtr<CImiVar> speed;
-    MetadataOf(*image)->GetValue(speed, speedId);
+    const CImiPtr<CImiVar> speed = ValueIn(*image, speedId);
     ASSERT_TRUE(speed);
     EXPECT_TRUE(speed->IsA(&CImiVarRational::ClassInfo));
-    CString text;
-    Library().ValueToText(text, speedId, speed);
-    EXPECT_EQ(text, "1/4 s");
-    EXPECT_EQ(text, exiv2Print);
+    EXPECT_EQ(Shown(speedId, speed), "1/4 s");
+    EXPECT_EQ(Shown(speedId, speed), exiv2Print);
 }
 
 TEST_F(ImageRead, LensTagsShowWhatExiv2TellsFromTheWholeMakerNote)
@@ -403,12 +414,9 @@ TEST_F(ImageRead, LensTagsShowWhatExiv2TellsFromTheWholeMakerNote)
     const u32 lensId = MakeTagId(IMI_GROUP_EXIF, ExifSubgroupOfGroupName("NikonLd2"), lensIdKey.tag());
     CImiPtr<CImiImage> image = OpenAndRead(path);
     ASSERT_TRUE(image);
-    CImiPtr<CImiVar> value;
-    MetadataOf(*image)->GetValue(value, lensId);
+    const CImiPtr<CImiVar> value = ValueIn(*image, lensId);
     ASSERT_TRUE(value);
-    CString text;
-    Library().ValueToText(text, lensId, value);
-    EXPECT_EQ(text, whole);
+    EXPECT_EQ(Shown(lensId, value), whole);
 
     // A catalogue tag with value texts: Canon's lens type 65535, which Exiv2 reads with the
     // lens data as "n/a". The catalogue's texts stay for choosing a value, and a changed
@@ -416,18 +424,15 @@ TEST_F(ImageRead, LensTagsShowWhatExiv2TellsFromTheWholeMakerNote)
     CImiPtr<CImiImage> canon = OpenAndRead(CopyOfImage("exiv2-canon-eos-300d.jpg"));
     ASSERT_TRUE(canon);
     const u32 canonLensId = IdOf("/Exif/CanonCS/LensType");
-    CImiPtr<CImiVar> canonLens;
-    MetadataOf(*canon)->GetValue(canonLens, canonLensId);
+    const CImiPtr<CImiVar> canonLens = ValueIn(*canon, canonLensId);
     ASSERT_TRUE(canonLens);
-    Library().ValueToText(text, canonLensId, canonLens);
-    EXPECT_EQ(text, "n/a");
+    EXPECT_EQ(Shown(canonLensId, canonLens), "n/a");
     const auto* lensTexts = dynamic_cast<const CTagsRegNodeEnum*>(Library().TagNodeById(canonLensId));
     ASSERT_TRUE(lensTexts);
     ASSERT_GT(lensTexts->GetValueCount(), 0u);
     const POSITION first = lensTexts->GetFirstValuePosition();
     ASSERT_TRUE(canonLens->SetULong(lensTexts->GetValue(first), 0));
-    Library().ValueToText(text, canonLensId, canonLens);
-    EXPECT_EQ(text, lensTexts->GetValueText(first));
+    EXPECT_EQ(Shown(canonLensId, canonLens), lensTexts->GetValueText(first).Str());
 }
 
 TEST_F(ImageRead, MakerNoteTagsComeThroughTheirGroups)
@@ -562,13 +567,9 @@ TEST_F(ImageRead, XmpListUnderATextRowKeepsEveryItem)
     {
         CImiPtr<CImiImage> image = OpenAndRead(CopyOfImage("Reagan.tiff"));
         ASSERT_TRUE(image);
-        CImiPtr<CImiVar> value;
-        MetadataOf(*image)->GetValue(value, supplementalId);
-        ASSERT_TRUE(value);
-        ASSERT_TRUE(value->IsA(&CImiVarXmpArray::ClassInfo));
-        CString text;
-        Library().ValueToText(text, supplementalId, value);
-        EXPECT_EQ(text, "703-614-9154; navyvisualnews@navy.mil; UNCLASSFIED");
+        const CImiPtr<CImiVar> value = ValueIn(*image, supplementalId);
+        ASSERT_TRUE(value && value->IsA(&CImiVarXmpArray::ClassInfo));
+        EXPECT_EQ(Shown(supplementalId, value), "703-614-9154; navyvisualnews@navy.mil; UNCLASSFIED");
     }
 
     const std::string path = CopyOfImage("exiv2-empty.jpg");
@@ -586,7 +587,6 @@ TEST_F(ImageRead, XmpListUnderATextRowKeepsEveryItem)
     }
     CImiPtr<CImiImage> image = OpenAndRead(path);
     ASSERT_TRUE(image);
-    CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
     const struct
     {
         const char* path;
@@ -598,8 +598,7 @@ TEST_F(ImageRead, XmpListUnderATextRowKeepsEveryItem)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.path);
-        CImiPtr<CImiVar> value;
-        metadata->GetValue(value, IdOf(c.path));
+        const CImiPtr<CImiVar> value = ValueIn(*image, IdOf(c.path));
         ASSERT_TRUE(value && value->IsA(&CImiVarXmpArray::ClassInfo));
         const auto* list = static_cast<const CImiVarXmpArray*>(value.Get());
         std::vector<std::string> items;
