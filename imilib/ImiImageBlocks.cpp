@@ -2,6 +2,7 @@
 
 #include "ExifGroupMap.h"
 #include "ImiVarExiv2.h"
+#include "ImiVarXmp.h"
 #include "TagsRegistryServer.h"
 #include "tags/XmpPropertyNameSet.h"
 
@@ -9,6 +10,7 @@
 #include <array>
 #include <exiv2/tags.hpp>
 #include <exiv2/value.hpp>
+#include <limits>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -107,6 +109,22 @@ long NthIptcDatum(const Exiv2::IptcData& data, const Exiv2::IptcKey& key, u32 n)
     return -1;
 }
 
+// Exiv2 tells some lenses only from several tags of the maker note (Nikon's lens data,
+// Sony's and Canon's lens ids with focal lengths); the tag's own value texts cannot.
+bool IsLensDatum(const Exiv2::Exifdatum& datum)
+{
+    return datum.tagName().find("Lens") != std::string::npos;
+}
+
+// Exiv2's print of the datum from the whole file, kept with the value where it says more
+// than the datum's own print.
+void KeepWholeFilePrint(const Exiv2::Exifdatum& datum, const Exiv2::ExifData& data, CImiVar& value)
+{
+    const std::string whole = datum.print(&data);
+    if (!whole.empty() && whole != datum.print(nullptr))
+        value.SetFilePrint(CString(whole));
+}
+
 } // namespace
 
 u32 ExifSubgroupOfIfdId(int ifdId)
@@ -135,9 +153,8 @@ void ReadExifItems(const Exiv2::ExifData& data, CImiMetadata& metadata)
             const bool typeKnown = TypeFromExiv2(datum.typeId(), &fileType);
             CImiPtr<CImiVar> value = CreateValue(tagId);
             // A file may hold a tag in another type than the catalogue's (a SHORT
-            // PixelXDimension, a LONG NewSubfileType, an undated DateTime): it is kept
-            // in the file's type. Types without a value class of their own (signed
-            // short and byte) are read as the catalogue's, which keeps their bytes.
+            // PixelXDimension, a LONG NewSubfileType, an SSHORT under a SHORT row, an
+            // undated DateTime): it is kept in the file's type, its sign included.
             if (typeKnown && (!value || value->GetType().GetCode() != fileType.GetCode()))
                 if (CImiPtr<CImiVar> inFileType = CreateValueOfType(fileType))
                     value = inFileType;
@@ -147,6 +164,8 @@ void ReadExifItems(const Exiv2::ExifData& data, CImiMetadata& metadata)
                 if (!value || !value->ReadRaw(raw.data(), static_cast<i32>(size), count, IMI_LITTLE_ENDIAN))
                     continue;
             }
+            if (IsLensDatum(datum))
+                KeepWholeFilePrint(datum, data, *value);
             metadata.AddItem(tagId, value).SetModified(0);
         }
         catch (const std::exception&)
@@ -189,34 +208,44 @@ void ReadXmpItems(const Exiv2::XmpData& data, CImiMetadata& metadata)
         try
         {
             const std::string name = datum.tagName();
+            const std::string prefix = datum.groupName();
             u32 tagId = 0;
-            if (const u32 schema = XmpSchemaOfPrefix(datum.groupName().c_str()))
+            if (const u32 schema = XmpSchemaOfPrefix(prefix.c_str()))
             {
                 const XmpPropertyNameSet* names = GetXmpPropertyNameSet(schema);
                 u16 index = 0;
                 tagId = MakeTagId(IMI_GROUP_XMP, schema,
                                   names && names->Lookup(name.c_str(), &index) ? index : kUnknownXmpProperty);
             }
+            const Exiv2::Value& exiv2Value = datum.value();
+            // A list is read as a list, whatever the catalogue says: a bag under a text row
+            // would otherwise show no more than its first characters.
+            const bool isList = dynamic_cast<const Exiv2::XmpArrayValue*>(&exiv2Value) ||
+                                dynamic_cast<const Exiv2::LangAltValue*>(&exiv2Value);
+            const u16 fileType = isList ? IMI_TYPE_XMPARRAY : IMI_TYPE_XMPTEXT;
             CImiPtr<CImiVar> value = tagId != 0 ? CreateValue(tagId) : nullptr;
-            if (!value)
-                value = CreateValueOfType(IMI_TYPE_XMPTEXT);
+            if (!value || (isList && value->GetType().GetCode() != IMI_TYPE_XMPARRAY))
+                value = CreateValueOfType(fileType);
             if (!value)
                 continue;
-            const Exiv2::Value& exiv2Value = datum.value();
-            const std::string text = exiv2Value.toString();
-            const auto count = static_cast<i32>(datum.count());
             if (value->GetType().GetCode() == IMI_TYPE_XMPARRAY)
             {
                 // A list reads its items from the Exiv2 value itself; it is kept even when that fails.
-                value->ReadRaw(reinterpret_cast<const BYTE*>(&exiv2Value), static_cast<i32>(text.size()), count,
-                               IMI_LITTLE_ENDIAN);
+                static_cast<CImiVarXmpArray*>(value.Get())->ReadValue(exiv2Value);
             }
-            else if (!value->ReadRaw(reinterpret_cast<const BYTE*>(text.data()), static_cast<i32>(text.size()),
-                                     count, IMI_LITTLE_ENDIAN))
-                continue;
+            else
+            {
+                // The text itself: a struct's toString() is its type="Struct" marker.
+                const auto* simple = dynamic_cast<const Exiv2::XmpTextValue*>(&exiv2Value);
+                const std::string text = simple ? simple->value_ : exiv2Value.toString();
+                const auto length = static_cast<i32>(std::min<size_t>(text.size(), std::numeric_limits<i32>::max()));
+                if (!value->ReadRaw(reinterpret_cast<const BYTE*>(text.data()), length, length, IMI_LITTLE_ENDIAN))
+                    continue;
+            }
             CImiMetadataItem& item = metadata.AddItem(tagId, value);
             item.SetModified(0);
-            item.SetText(CString(name));
+            // Without a schema of the catalogue, only the prefix tells whose property it is.
+            item.SetText(CString(tagId != 0 ? name : prefix + ":" + name));
         }
         catch (const std::exception&)
         {

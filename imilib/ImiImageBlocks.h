@@ -13,13 +13,15 @@ u32 ExifSubgroupOfIfdId(int ifdId);
 
 // Appends one item, not flagged, per datum that converts, in Exiv2's order.
 // EXIF tags the registry lacks, or that the file holds in another type than the
-// registry's, take the library type of their Exiv2 type.
+// registry's, take the library type of their Exiv2 type. A lens tag that Exiv2 prints
+// otherwise from the whole file than from its value alone keeps that print (SetFilePrint).
 void ReadExifItems(const Exiv2::ExifData& data, CImiMetadata& metadata);
 // IPTC datasets the registry lacks are dropped.
 void ReadIptcItems(const Exiv2::IptcData& data, CImiMetadata& metadata);
-// Every property becomes an item with its name as the item's text. A property of a
-// schema outside the catalogue has the tag id 0; one that its schema's name set
-// lacks has the schema's kUnknownXmpProperty.
+// Every property becomes an item with its name as the item's text, a list (bag,
+// sequence, alternative) as a list with every item. A property of a schema outside the
+// catalogue has the tag id 0 and "prefix:name" as its text; one that its schema's name
+// set lacks has the schema's kUnknownXmpProperty.
 void ReadXmpItems(const Exiv2::XmpData& data, CImiMetadata& metadata);
 
 // The tag number of the XMP properties that the catalogue's name sets lack.

@@ -4,6 +4,7 @@
 #include "Exiv2Setup.h"
 #include "ImiImage.h"
 #include "ImiVar.h"
+#include "ImiVarConvert.h"
 #include "ImiVarExiv2.h"
 #include "TagsRegNodeIterator.h"
 #include "tags/TagTables.h"
@@ -108,6 +109,18 @@ CString Exiv2PrintedValue(u32 id, const CImiVar& value)
     {
     }
     return CString();
+}
+
+// A value of another type than the tag's, converted where it can be, so that the tag's
+// formatter or value texts apply to it (a ShutterSpeed stored as an unsigned fraction).
+// The tag's plain display shows the value as the file holds it, sign included.
+CImiPtr<CImiVar> InTagType(const CTagsRegNodeTag& tag, const CImiPtr<CImiVar>& value)
+{
+    const u32 type = tag.GetType();
+    if (value->GetType().GetCode() == type || !tag.HasOwnDisplay())
+        return value;
+    CImiPtr<CImiVar> converted = ConvertValueToType(*value, static_cast<u16>(type));
+    return converted ? converted : value;
 }
 
 // Tags the catalogue gives no description take Exiv2's for the same tag.
@@ -220,9 +233,11 @@ void CImiLibrary::ValueToText(CString& out, u32 tagId, CImiPtr<CImiVar> value) c
         out = kUndefinedText;
         return;
     }
+    if (value->GetFilePrint(out))
+        return;
     if (const CTagsRegNodeTag* tag = FindTagById(tagId))
     {
-        if (!tag->ToDisplay(value, out))
+        if (!tag->ToDisplay(InTagType(*tag, value), out))
             out = kUndefinedText;
         return;
     }

@@ -3,8 +3,48 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 IMI_IMPLEMENT_CLASS(CImiVar, CImiRefCounted)
+
+struct CImiVar::FilePrint
+{
+    u16 type;
+    std::vector<BYTE> raw;
+    CString text;
+};
+
+namespace {
+
+// The value's raw form; false when it has none.
+bool RawBytesOf(const CImiVar& value, std::vector<BYTE>& out)
+{
+    const i32 size = value.GetRawSize();
+    if (size <= 0)
+        return false;
+    out.resize(static_cast<size_t>(size));
+    return value.WriteRaw(out.data(), size, IMI_LITTLE_ENDIAN) != FALSE;
+}
+
+} // namespace
+
+void CImiVar::SetFilePrint(const CString& text)
+{
+    FilePrint print{m_type.GetCode(), {}, text};
+    if (RawBytesOf(*this, print.raw))
+        m_filePrint = std::make_shared<const FilePrint>(std::move(print));
+    else
+        m_filePrint.reset();
+}
+
+bool CImiVar::GetFilePrint(CString& out) const
+{
+    std::vector<BYTE> raw;
+    if (!m_filePrint || m_filePrint->type != m_type.GetCode() || !RawBytesOf(*this, raw) || raw != m_filePrint->raw)
+        return false;
+    out = m_filePrint->text;
+    return true;
+}
 
 namespace {
 
@@ -22,14 +62,26 @@ constexpr std::array<TypeRow, 14> kTypeTable{{
     {"ushort", 2},
     {"ulong", 4},
     {"urational", 8},
-    {"invalid6", 0},
+    {"sbyte", 1},
     {"undefined", 1},
-    {"invalid8", 0},
+    {"sshort", 2},
     {"slong", 4},
     {"srational", 8},
     {"iptcdate", 8},
     {"iptctime", 11},
     {"sysdatetime", 8},
+}};
+
+struct TypeAlias
+{
+    const char* name;
+    u16 code;
+};
+
+// Older names of codes 6 and 8, still read.
+constexpr std::array<TypeAlias, 2> kTypeAliases{{
+    {"invalid6", IMI_TYPE_SBYTE},
+    {"invalid8", IMI_TYPE_SSHORT},
 }};
 
 } // namespace
@@ -42,6 +94,11 @@ bool IsValidTypeCode(u16 code)
 u32 GetTypeSize(u16 code)
 {
     return IsValidTypeCode(code) ? kTypeTable[code].size : 0;
+}
+
+bool IsSignedIntegerType(u16 code)
+{
+    return code == IMI_TYPE_SBYTE || code == IMI_TYPE_SSHORT || code == IMI_TYPE_SLONG;
 }
 
 const char* CImiType::GetName() const
@@ -57,6 +114,12 @@ BOOL ParseTypeName(const char* text, CImiType* out)
         if (strcmp(kTypeTable[code].name, text) == 0)
         {
             *out = CImiType(code);
+            return TRUE;
+        }
+    for (const TypeAlias& alias : kTypeAliases)
+        if (strcmp(alias.name, text) == 0)
+        {
+            *out = CImiType(alias.code);
             return TRUE;
         }
     return FALSE;

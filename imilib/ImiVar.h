@@ -4,6 +4,8 @@
 #include "ImiPtr.h"
 #include "ImiRefCounted.h"
 
+#include <memory>
+
 // Type codes: the TIFF field types 1-10, then the library's own kinds.
 enum : u16
 {
@@ -13,7 +15,9 @@ enum : u16
     IMI_TYPE_USHORT = 3,
     IMI_TYPE_ULONG = 4,
     IMI_TYPE_URATIONAL = 5,
+    IMI_TYPE_SBYTE = 6,
     IMI_TYPE_UNDEFINED = 7,
+    IMI_TYPE_SSHORT = 8,
     IMI_TYPE_SLONG = 9,
     IMI_TYPE_SRATIONAL = 10,
     IMI_TYPE_IPTCDATE = 11,
@@ -33,6 +37,8 @@ enum : i32
 bool IsValidTypeCode(u16 code);
 // The element size of a valid code, else 0.
 u32 GetTypeSize(u16 code);
+// Whether the code's elements are signed integers (SBYTE, SSHORT, SLONG).
+bool IsSignedIntegerType(u16 code);
 
 class CImiType
 {
@@ -50,7 +56,8 @@ private:
     u16 m_code = IMI_TYPE_INVALID;
 };
 
-// The first code 0-13 whose name equals text exactly; false (out unchanged) when none.
+// The first code 0-13 whose name equals text exactly, or an older name of codes 6 and 8
+// ("invalid6", "invalid8"); false (out unchanged) when none.
 BOOL ParseTypeName(const char* text, CImiType* out);
 
 class CImiVar : public CImiRefCounted
@@ -62,6 +69,13 @@ public:
     explicit CImiVar(u16 type) : m_type(type) {}
 
     const CImiType& GetType() const { return m_type; }
+
+    // Exiv2's print of the datum the value was read from, as the whole file reads it (a
+    // lens that Exiv2 tells from several tags of the maker note). Kept with the value's
+    // present bytes; clones do not take it.
+    void SetFilePrint(const CString& text);
+    // The file's print while the value still holds the bytes it had when the print was set.
+    bool GetFilePrint(CString& out) const;
 
     virtual BOOL IsValid() const = 0;
     virtual CImiPtr<CImiVar> Clone() const = 0;
@@ -79,7 +93,10 @@ public:
     virtual BOOL ToShortString(CString& out) const = 0;
 
 private:
+    struct FilePrint;
+
     CImiType m_type;
+    std::shared_ptr<const FilePrint> m_filePrint;
 };
 
 // A new empty value for a registered tag, with the tag's minimum count of elements; null otherwise.

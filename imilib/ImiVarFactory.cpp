@@ -67,10 +67,12 @@ CImiPtr<CImiVar> CreateValue(u32 tagId)
         if (Contains(kGpsCoordTags, tagId))
             return Make<CImiVarExifGpsCoord>();
         return Make<CImiVarRational>(m, 0u, 1u);
+    case IMI_TYPE_SBYTE: return Make<CImiVarSByte>(m, i8{0});
     case IMI_TYPE_UNDEFINED:
         if (tagId == kUserCommentTag)
             return Make<CImiVarExifComment>();
         return Make<CImiVarUndefined>(m, u8{0});
+    case IMI_TYPE_SSHORT: return Make<CImiVarSShort>(m, i16{0});
     case IMI_TYPE_SLONG: return Make<CImiVarSLong>(m, 0);
     case IMI_TYPE_SRATIONAL: return Make<CImiVarSRational>(m, 0, 1);
     case IMI_TYPE_IPTCDATE: return Make<CImiVarIptcDate>();
@@ -91,7 +93,9 @@ CImiPtr<CImiVar> CreateValueOfType(const CImiType& type)
     case IMI_TYPE_USHORT: return Make<CImiVarShort>();
     case IMI_TYPE_ULONG: return Make<CImiVarLong>();
     case IMI_TYPE_URATIONAL: return Make<CImiVarRational>();
+    case IMI_TYPE_SBYTE: return Make<CImiVarSByte>();
     case IMI_TYPE_UNDEFINED: return Make<CImiVarUndefined>();
+    case IMI_TYPE_SSHORT: return Make<CImiVarSShort>();
     case IMI_TYPE_SLONG: return Make<CImiVarSLong>();
     case IMI_TYPE_SRATIONAL: return Make<CImiVarSRational>();
     case IMI_TYPE_IPTCDATE: return Make<CImiVarIptcDate>();

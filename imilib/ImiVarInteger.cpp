@@ -10,60 +10,36 @@
 IMI_IMPLEMENT_CLASS(CImiVarByte, CImiVar)
 IMI_IMPLEMENT_CLASS(CImiVarShort, CImiVar)
 IMI_IMPLEMENT_CLASS(CImiVarLong, CImiVar)
+IMI_IMPLEMENT_CLASS(CImiVarSByte, CImiVar)
+IMI_IMPLEMENT_CLASS(CImiVarSShort, CImiVar)
 IMI_IMPLEMENT_CLASS(CImiVarSLong, CImiVar)
 IMI_IMPLEMENT_CLASS(CImiVarUndefined, CImiVar)
 
 namespace {
 
 // What each class does differently.
+template <u16 Type, bool HexText, NumberSyntax Syntax, bool FixedCount>
+struct IntegerTraitsOf
+{
+    static constexpr u16 kType = Type;
+    // Byte and Undefined show hexadecimal, so their parse reads hexadecimal too.
+    static constexpr bool kHexText = HexText;
+    static constexpr NumberSyntax kSyntax = Syntax;
+    // A parse never changes the number of elements.
+    static constexpr bool kFixedCount = FixedCount;
+};
+
 template <class Derived>
 struct IntegerTraits;
 
-template <>
-struct IntegerTraits<CImiVarByte>
-{
-    static constexpr u16 kType = IMI_TYPE_BYTE;
-    // The text form is hexadecimal, so the parse reads hexadecimal too.
-    static constexpr bool kHexText = true;
-    static constexpr NumberSyntax kSyntax = NumberSyntax::Hex;
-    static constexpr bool kFixedCount = false;
-};
-
-template <>
-struct IntegerTraits<CImiVarShort>
-{
-    static constexpr u16 kType = IMI_TYPE_USHORT;
-    static constexpr bool kHexText = false;
-    static constexpr NumberSyntax kSyntax = NumberSyntax::Unsigned;
-    static constexpr bool kFixedCount = false;
-};
-
-template <>
-struct IntegerTraits<CImiVarLong>
-{
-    static constexpr u16 kType = IMI_TYPE_ULONG;
-    static constexpr bool kHexText = false;
-    static constexpr NumberSyntax kSyntax = NumberSyntax::Unsigned;
-    static constexpr bool kFixedCount = false;
-};
-
-template <>
-struct IntegerTraits<CImiVarSLong>
-{
-    static constexpr u16 kType = IMI_TYPE_SLONG;
-    static constexpr bool kHexText = false;
-    static constexpr NumberSyntax kSyntax = NumberSyntax::Signed;
-    static constexpr bool kFixedCount = false;
-};
-
-template <>
-struct IntegerTraits<CImiVarUndefined>
-{
-    static constexpr u16 kType = IMI_TYPE_UNDEFINED;
-    static constexpr bool kHexText = true;
-    static constexpr NumberSyntax kSyntax = NumberSyntax::Hex;
-    static constexpr bool kFixedCount = true;
-};
+//                                                  type code           hex text parse syntax       fixed count
+template <> struct IntegerTraits<CImiVarByte>      : IntegerTraitsOf<IMI_TYPE_BYTE,      true,  NumberSyntax::Hex,      false> {};
+template <> struct IntegerTraits<CImiVarSByte>     : IntegerTraitsOf<IMI_TYPE_SBYTE,     false, NumberSyntax::Signed,   false> {};
+template <> struct IntegerTraits<CImiVarShort>     : IntegerTraitsOf<IMI_TYPE_USHORT,    false, NumberSyntax::Unsigned, false> {};
+template <> struct IntegerTraits<CImiVarSShort>    : IntegerTraitsOf<IMI_TYPE_SSHORT,    false, NumberSyntax::Signed,   false> {};
+template <> struct IntegerTraits<CImiVarLong>      : IntegerTraitsOf<IMI_TYPE_ULONG,     false, NumberSyntax::Unsigned, false> {};
+template <> struct IntegerTraits<CImiVarSLong>     : IntegerTraitsOf<IMI_TYPE_SLONG,     false, NumberSyntax::Signed,   false> {};
+template <> struct IntegerTraits<CImiVarUndefined> : IntegerTraitsOf<IMI_TYPE_UNDEFINED, true,  NumberSyntax::Hex,      true>  {};
 
 template <typename Element>
 Element ReadElement(const BYTE* p, i32 byteOrder)
@@ -277,6 +253,8 @@ void CImiVarIntegerArray<Derived, Element>::Fill(i32 count, Element value)
 template class CImiVarIntegerArray<CImiVarByte, u8>;
 template class CImiVarIntegerArray<CImiVarShort, u16>;
 template class CImiVarIntegerArray<CImiVarLong, u32>;
+template class CImiVarIntegerArray<CImiVarSByte, i8>;
+template class CImiVarIntegerArray<CImiVarSShort, i16>;
 template class CImiVarIntegerArray<CImiVarSLong, i32>;
 template class CImiVarIntegerArray<CImiVarUndefined, u8>;
 

@@ -1,6 +1,6 @@
 #pragma once
-// The integer and byte values: arrays of the TIFF types BYTE, SHORT, LONG,
-// SLONG and UNDEFINED. One design, shared through CImiVarIntegerArray.
+// The integer and byte values: arrays of the TIFF types BYTE, SBYTE, SHORT,
+// SSHORT, LONG, SLONG and UNDEFINED. One design, shared through CImiVarIntegerArray.
 #include "ImiVar.h"
 
 #include <vector>
@@ -14,7 +14,8 @@ public:
     void CopyTo(CImiPtr<CImiVar>& target) const override;
     i32 GetCount() const override;
     i32 GetRawSize() const override;
-    // By element 0 as a 32-bit number (signed for SLONG); a value without elements sorts first.
+    // By element 0 as a 32-bit number (signed for the signed classes, which order only
+    // among their own type); a value without elements sorts first.
     i32 Compare(const CImiVar& other) const override;
     BOOL GetULong(u32* out, i32 index) const override;
     BOOL SetULong(u32 value, i32 index) override;
@@ -71,6 +72,24 @@ class CImiVarLong : public CImiVarIntegerArray<CImiVarLong, u32>
 public:
     CImiVarLong() = default;
     CImiVarLong(i32 count, u32 value) : CImiVarIntegerArray(count, value) {}
+};
+
+class CImiVarSByte : public CImiVarIntegerArray<CImiVarSByte, i8>
+{
+    IMI_DECLARE_CLASS();
+
+public:
+    CImiVarSByte() = default;
+    CImiVarSByte(i32 count, i8 value) : CImiVarIntegerArray(count, value) {}
+};
+
+class CImiVarSShort : public CImiVarIntegerArray<CImiVarSShort, i16>
+{
+    IMI_DECLARE_CLASS();
+
+public:
+    CImiVarSShort() = default;
+    CImiVarSShort(i32 count, i16 value) : CImiVarIntegerArray(count, value) {}
 };
 
 class CImiVarSLong : public CImiVarIntegerArray<CImiVarSLong, i32>

@@ -28,8 +28,9 @@ Kind KindOf(const CImiVar* v)
 {
     if (!v)
         return Kind::Null;
-    if (v->IsA(&CImiVarByte::ClassInfo) || v->IsA(&CImiVarShort::ClassInfo) || v->IsA(&CImiVarLong::ClassInfo) ||
-        v->IsA(&CImiVarSLong::ClassInfo) || v->IsA(&CImiVarUndefined::ClassInfo))
+    if (v->IsA(&CImiVarByte::ClassInfo) || v->IsA(&CImiVarSByte::ClassInfo) || v->IsA(&CImiVarShort::ClassInfo) ||
+        v->IsA(&CImiVarSShort::ClassInfo) || v->IsA(&CImiVarLong::ClassInfo) || v->IsA(&CImiVarSLong::ClassInfo) ||
+        v->IsA(&CImiVarUndefined::ClassInfo))
         return Kind::Integer;
     if (v->IsA(&CImiVarRational::ClassInfo) || v->IsA(&CImiVarSRational::ClassInfo))
         return Kind::Fraction;
@@ -71,7 +72,7 @@ i32 OrderLists(const std::vector<T>& a, const std::vector<T>& b, CompareElements
 
 std::vector<i64> IntegersOf(const CImiVar& v)
 {
-    const bool isSigned = v.GetType().GetCode() == IMI_TYPE_SLONG;
+    const bool isSigned = IsSignedIntegerType(v.GetType().GetCode());
     std::vector<i64> numbers;
     u32 bits = 0;
     for (i32 i = 0; v.GetULong(&bits, i); ++i)

@@ -94,6 +94,8 @@ public:
     TagToTextFn GetToTextFormatter() const { return m_toText; }
     TagFromTextFn GetFromTextFormatter() const { return m_fromText; }
     TagToDisplayFn GetToDisplayFormatter() const { return m_toDisplay; }
+    // Whether the display is the tag's own (a formatter or value texts) rather than the value's text.
+    virtual bool HasOwnDisplay() const { return m_toDisplay != nullptr; }
 
     // Replaces value by a new value of this tag parsed from text.
     virtual int ParseText(CImiPtr<CImiVar>& value, const CString& text) const;
@@ -126,6 +128,7 @@ public:
     int LookupValueText(u32 value, CString& out) const;
     // The text of element 0's number; 0 when the list lacks it.
     int ToDisplay(CImiPtr<CImiVar> value, CString& out) const override;
+    bool HasOwnDisplay() const override { return true; }
 
     POSITION GetFirstValuePosition() const { return m_values.empty() ? 0 : 1; }
     // The entry at position; position moves on, 0 after the last.

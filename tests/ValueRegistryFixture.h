@@ -84,7 +84,7 @@ protected:
         r.AddTag(kDestLatitude & 0xFFFF, "DestLatitude", 5, 0, 3, 3, nullptr);
         r.AddTag(kDestLongitude & 0xFFFF, "DestLongitude", 5, 0, 3, 3, nullptr);
         r.AddTag(kDateStamp & 0xFFFF, "DateStamp", 2, 0, 11, 11, nullptr);
-        r.AddTag(kInvalidTypeTag & 0xFFFF, "Odd", 6, 0, 1, 1, nullptr);
+        r.AddTag(kInvalidTypeTag & 0xFFFF, "Odd", 14, 0, 1, 1, nullptr);
         r.PopGroup();
         r.PopGroup();
 

@@ -1,13 +1,18 @@
+#include "ExifGroupMap.h"
 #include "ImageFixture.h"
 #include "ImiImageBlocks.h"
 #include "ImiVarExiv2.h"
 #include "ImiVarDateTime.h"
+#include "ImiVarGpsCoord.h"
+#include "ImiVarInteger.h"
 #include "ImiVarRational.h"
 #include "ImiVarText.h"
 #include "ImiVarXmp.h"
+#include "TagsRegNode.h"
 #include "tags/XmpPropertyNameSet.h"
 
 #include <fcntl.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -101,6 +106,36 @@ u32 TagIdOfComparedTag(const ComparedTag& tag)
 
 class ImageRead : public ImageTest
 {
+protected:
+    // The first value with the id in the image's set.
+    static CImiPtr<CImiVar> ValueIn(const CImiImage& image, u32 tagId)
+    {
+        CImiPtr<CImiVar> value;
+        MetadataOf(image)->GetValue(value, tagId);
+        return value;
+    }
+
+    // Writes the image into a new file beside it and gives Exiv2's type and text of the datum there.
+    std::string WrittenDatum(CImiImage& image, const char* key) const
+    {
+        CString name;
+        image.GetFileIo().GetFileName(&name);
+        const std::string target = PathOf("written-" + name.Str());
+        EXPECT_EQ(image.WriteMetadata(target.c_str()), S_OK);
+        Exiv2::Image::AutoPtr written = Exiv2Read(target);
+        const auto datum = written->exifData().findKey(Exiv2::ExifKey(key));
+        if (datum == written->exifData().end())
+            return "<none>";
+        return std::string(datum->typeName()) + " " + datum->toString();
+    }
+
+    // The text the views show for a value of the tag.
+    static std::string Shown(u32 tagId, const CImiPtr<CImiVar>& value)
+    {
+        CString text;
+        Library().ValueToText(text, tagId, value);
+        return text.Str();
+    }
 };
 
 TEST_F(ImageRead, EveryFixtureOpensAndReadsItsFileValues)
@@ -229,7 +264,7 @@ TEST_F(ImageRead, ValuesAgreeWithWhatExiv2Reads)
     }
 }
 
-TEST_F(ImageRead, EveryExifDatumOfACatalogueTagBecomesAnItem)
+TEST_F(ImageRead, EveryExifDatumOfATypeWithAClassBecomesAnItemInTheFilesType)
 {
     for (const std::string& name : FixtureNames("images"))
     {
@@ -239,18 +274,165 @@ TEST_F(ImageRead, EveryExifDatumOfACatalogueTagBecomesAnItem)
         ASSERT_TRUE(image);
         CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
         Exiv2::Image::AutoPtr exiv2 = Exiv2Read(path);
+        // Several datums may share an id (Pentax and PentaxDng are one subgroup): pair them in order.
+        std::map<u32, CImiMetadata::Position> reached;
         for (const Exiv2::Exifdatum& datum : exiv2->exifData())
         {
-            const u32 tagId = MakeTagId(IMI_GROUP_EXIF, ExifSubgroupOfIfdId(datum.ifdId()), datum.tag());
+            const u32 subgroup = ExifSubgroupOfIfdId(datum.ifdId());
             CImiType type;
-            if (datum.size() == 0 || !Library().FindTagById(tagId) || !TypeFromExiv2(datum.typeId(), &type))
+            if (datum.size() == 0 || subgroup == 0 || !TypeFromExiv2(datum.typeId(), &type))
                 continue;
-            // Maker notes store some tags as signed shorts or bytes, which have no value class.
-            if (!CreateValueOfType(type))
-                continue;
-            EXPECT_TRUE(metadata->FindItem(tagId)) << datum.key();
+            SCOPED_TRACE(datum.key());
+            const u32 tagId = MakeTagId(IMI_GROUP_EXIF, subgroup, datum.tag());
+            CImiMetadata::Position& at = reached[tagId];
+            at = metadata->FindItem(tagId, at);
+            ASSERT_TRUE(at);
+            const CImiPtr<CImiVar>& value = metadata->GetAt(at).GetValue();
+            EXPECT_EQ(value->GetType().GetCode(), type.GetCode());
+            // The plain number classes hold the file's bytes as they are, signs included.
+            if (type.GetCode() != IMI_TYPE_ASCII && type.GetCode() != IMI_TYPE_UNDEFINED &&
+                !value->IsA(&CImiVarExifGpsCoord::ClassInfo))
+            {
+                EXPECT_EQ(RawOf(*value), RawOf(datum));
+            }
         }
     }
+}
+
+TEST_F(ImageRead, SignedMakerNoteTagsTheCatalogueLacksShowExiv2sTitlesAndTexts)
+{
+    const std::string path = CopyOfImage("exiv2-canon-eos-300d.jpg");
+    CImiPtr<CImiImage> image = OpenAndRead(path);
+    ASSERT_TRUE(image);
+    CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
+    const u32 canonFi = ExifSubgroupOfGroupName("CanonFi");
+    ASSERT_GE(canonFi, kFirstExiv2OnlySubgroup);
+    struct Expected
+    {
+        u16 tag;
+        const char* title;
+        const char* text;
+    };
+    const Expected expected[] = {
+        {0x0003, "Bracket Mode", "Off"},
+        {0x0006, "Raw Jpg Quality", "n/a"},
+        {0x0007, "Raw Jpg Size", "n/a"},
+    };
+    for (const Expected& e : expected)
+    {
+        SCOPED_TRACE(e.title);
+        const u32 tagId = MakeTagId(IMI_GROUP_EXIF, canonFi, e.tag);
+        const CImiPtr<CImiVar> value = ValueIn(*image, tagId);
+        ASSERT_TRUE(value);
+        EXPECT_TRUE(value->IsA(&CImiVarSShort::ClassInfo));
+        CString title;
+        Library().TagTitle(title, tagId);
+        EXPECT_EQ(title, e.title);
+        EXPECT_EQ(Shown(tagId, value), e.text);
+    }
+
+    // They are shown, never written: a changed, flagged value leaves the file's datum.
+    const u32 quality = MakeTagId(IMI_GROUP_EXIF, canonFi, 0x0006);
+    CImiMetadata::Position at = metadata->FindItem(quality);
+    ASSERT_TRUE(at);
+    metadata->GetAt(at).GetValue()->SetULong(3, 0);
+    metadata->GetAt(at).SetModified(1);
+    EXPECT_EQ(WrittenDatum(*image, "Exif.CanonFi.RawJpgQuality"), "SShort -1");
+}
+
+TEST_F(ImageRead, SignedValueUnderAnUnsignedCatalogueRowKeepsItsSignForDisplayAndWriting)
+{
+    // The D70 stores HueAdjustment as a signed short, which the catalogue lists as unsigned.
+    const std::string path = CopyOfImage("exiv2-nikon-d70.jpg");
+    {
+        Exiv2::Image::AutoPtr exiv2 = Exiv2Read(path);
+        Exiv2::Value::AutoPtr hue = Exiv2::Value::create(Exiv2::signedShort);
+        hue->read("-3");
+        exiv2->exifData()["Exif.Nikon3.HueAdjustment"].setValue(hue.get());
+        exiv2->writeMetadata();
+    }
+    CImiPtr<CImiImage> image = OpenAndRead(path);
+    ASSERT_TRUE(image);
+    CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
+    const u32 hueId = IdOf("/Exif/Nikon3MN/HueAdjustment");
+    ASSERT_EQ(Library().TagType(hueId), IMI_TYPE_USHORT);
+    CImiMetadata::Position at = metadata->FindItem(hueId);
+    ASSERT_TRUE(at);
+    EXPECT_EQ(Shown(hueId, metadata->GetAt(at).GetValue()), "-3");
+
+    // Written back unchanged, it stays a signed short.
+    metadata->GetAt(at).SetModified(1);
+    EXPECT_EQ(WrittenDatum(*image, "Exif.Nikon3.HueAdjustment"), "SShort -3");
+}
+
+TEST_F(ImageRead, FormatterAppliesToATagTheFileStoresInACompatibleOtherType)
+{
+    // Some cameras write the APEX ShutterSpeedValue as an unsigned fraction.
+    const std::string path = CopyOfImage("exiv2-sony-dsc-w7.jpg");
+    std::string exiv2Print;
+    {
+        Exiv2::Image::AutoPtr exiv2 = Exiv2Read(path);
+        Exiv2::ExifData& exif = exiv2->exifData();
+        const auto old = exif.findKey(Exiv2::ExifKey("Exif.Photo.ShutterSpeedValue"));
+        if (old != exif.end())
+            exif.erase(old);
+        Exiv2::Value::AutoPtr speed = Exiv2::Value::create(Exiv2::unsignedRational);
+        speed->read("2/1");
+        exif.add(Exiv2::ExifKey("Exif.Photo.ShutterSpeedValue"), speed.get());
+        exiv2Print = exif.findKey(Exiv2::ExifKey("Exif.Photo.ShutterSpeedValue"))->print(&exif);
+        exiv2->writeMetadata();
+    }
+    CImiPtr<CImiImage> image = OpenAndRead(path);
+    ASSERT_TRUE(image);
+    const u32 speedId = IdOf("/Exif/Photo/ShutterSpeed");
+    const CImiPtr<CImiVar> speed = ValueIn(*image, speedId);
+    ASSERT_TRUE(speed);
+    EXPECT_TRUE(speed->IsA(&CImiVarRational::ClassInfo));
+    EXPECT_EQ(Shown(speedId, speed), "1/4 s");
+    EXPECT_EQ(Shown(speedId, speed), exiv2Print);
+}
+
+TEST_F(ImageRead, LensTagsShowWhatExiv2TellsFromTheWholeMakerNote)
+{
+    // Id 146 with the rest of the D70's lens data is no lens Exiv2 knows; the id alone
+    // would name the first lens with that id.
+    const std::string path = CopyOfImage("exiv2-nikon-d70.jpg");
+    const Exiv2::ExifKey lensIdKey("Exif.NikonLd2.LensIDNumber");
+    std::string whole;
+    std::string alone;
+    {
+        Exiv2::Image::AutoPtr exiv2 = Exiv2Read(path);
+        exiv2->exifData()[lensIdKey.key()].setValue("146");
+        exiv2->writeMetadata();
+        Exiv2::Image::AutoPtr written = Exiv2Read(path);
+        const auto datum = written->exifData().findKey(lensIdKey);
+        ASSERT_NE(datum, written->exifData().end());
+        whole = datum->print(&written->exifData());
+        alone = datum->print(nullptr);
+    }
+    ASSERT_NE(whole, alone);
+    const u32 lensId = MakeTagId(IMI_GROUP_EXIF, ExifSubgroupOfGroupName("NikonLd2"), lensIdKey.tag());
+    CImiPtr<CImiImage> image = OpenAndRead(path);
+    ASSERT_TRUE(image);
+    const CImiPtr<CImiVar> value = ValueIn(*image, lensId);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(Shown(lensId, value), whole);
+
+    // A catalogue tag with value texts: Canon's lens type 65535, which Exiv2 reads with the
+    // lens data as "n/a". The catalogue's texts stay for choosing a value, and a changed
+    // value shows through them again.
+    CImiPtr<CImiImage> canon = OpenAndRead(CopyOfImage("exiv2-canon-eos-300d.jpg"));
+    ASSERT_TRUE(canon);
+    const u32 canonLensId = IdOf("/Exif/CanonCS/LensType");
+    const CImiPtr<CImiVar> canonLens = ValueIn(*canon, canonLensId);
+    ASSERT_TRUE(canonLens);
+    EXPECT_EQ(Shown(canonLensId, canonLens), "n/a");
+    const auto* lensTexts = dynamic_cast<const CTagsRegNodeEnum*>(Library().TagNodeById(canonLensId));
+    ASSERT_TRUE(lensTexts);
+    ASSERT_GT(lensTexts->GetValueCount(), 0u);
+    const POSITION first = lensTexts->GetFirstValuePosition();
+    ASSERT_TRUE(canonLens->SetULong(lensTexts->GetValue(first), 0));
+    EXPECT_EQ(Shown(canonLensId, canonLens), lensTexts->GetValueText(first).Str());
 }
 
 TEST_F(ImageRead, MakerNoteTagsComeThroughTheirGroups)
@@ -332,38 +514,98 @@ TEST_F(ImageRead, XmpItemsCarryTheirPropertyNames)
         EXPECT_FALSE(metadata->GetAt(at).GetText().IsEmpty());
 }
 
-TEST_F(ImageRead, XmpPropertyOutsideTheCatalogueKeepsItsNameUnderNoTagOfTheRegistry)
+TEST_F(ImageRead, XmpPropertyOutsideTheCatalogueKeepsItsPrefixedNameUnderNoTagOfTheRegistry)
 {
     const std::string path = CopyOfImage("exiv2-empty.jpg");
     {
         Exiv2::Image::AutoPtr exiv2 = Exiv2Read(path);
-        Exiv2::XmpProperties::registerNs("http://example.com/vellumar/", "vellumartest");
-        exiv2->xmpData()["Xmp.vellumartest.Thing"] = "outside";
-        exiv2->xmpData()["Xmp.dc.notACatalogueName"] = "unlisted";
+        Exiv2::XmpProperties::registerNs("http://ns.camerabits.com/photomechanic/1.0/", "photomechanic");
+        Exiv2::XmpData& xmp = exiv2->xmpData();
+        xmp["Xmp.photomechanic.ColorClass"] = "1";
+        Exiv2::XmpTextValue region("");
+        region.setXmpStruct();
+        xmp.add(Exiv2::XmpKey("Xmp.mwg-rs.Regions"), &region);
+        xmp["Xmp.mwg-rs.Regions/mwg-rs:AppliedToDimensions/stDim:w"] = "4000";
+        Exiv2::Value::AutoPtr keywords = Exiv2::Value::create(Exiv2::xmpBag);
+        keywords->read("red");
+        keywords->read("blue");
+        xmp.add(Exiv2::XmpKey("Xmp.photomechanic.Tags"), keywords.get());
+        xmp["Xmp.dc.notACatalogueName"] = "unlisted";
         exiv2->writeMetadata();
     }
     CImiPtr<CImiImage> image = OpenAndRead(path);
     ASSERT_TRUE(image);
     CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
-    std::vector<std::string> seen;
+    // By item text; Exiv2 orders the properties by namespace when it writes them.
+    std::map<std::string, std::pair<u32, std::string>> seen;
+    // Items of schemas outside the catalogue have no group: they are the ones with id 0.
     for (CImiMetadata::Position at = metadata->GetFirstPosition(0); at; metadata->GetNextPosition(at, 0))
     {
         const CImiMetadataItem& item = metadata->GetAt(at);
-        if (item.GetText() == "Thing")
-        {
-            EXPECT_EQ(item.GetTagId(), 0u);
-            EXPECT_EQ(TextOf(*item.GetValue()), "outside");
-            seen.push_back("Thing");
-        }
-        else if (item.GetText() == "notACatalogueName")
-        {
-            EXPECT_EQ(item.GetTagId(), MakeTagId(IMI_GROUP_XMP, 1, kUnknownXmpProperty));
-            EXPECT_FALSE(Library().TagNodeById(item.GetTagId()));
-            seen.push_back("notACatalogueName");
-        }
+        if (item.GetTagId() == 0 || GroupOfId(item.GetTagId()) == IMI_GROUP_XMP)
+            seen[item.GetText().Str()] = {item.GetTagId(), TextOf(*item.GetValue())};
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"Thing", "notACatalogueName"}));
-    Exiv2::XmpProperties::unregisterNs("http://example.com/vellumar/");
+    Exiv2::XmpProperties::unregisterNs("http://ns.camerabits.com/photomechanic/1.0/");
+    const u32 unlistedDc = MakeTagId(IMI_GROUP_XMP, 1, kUnknownXmpProperty);
+    const std::map<std::string, std::pair<u32, std::string>> expected{
+        {"photomechanic:ColorClass", {0, "1"}},
+        {"mwg-rs:Regions", {0, ""}},
+        {"mwg-rs:Regions/mwg-rs:AppliedToDimensions", {0, ""}},
+        {"mwg-rs:Regions/mwg-rs:AppliedToDimensions/stDim:w", {0, "4000"}},
+        {"photomechanic:Tags", {0, "red; blue"}},
+        {"notACatalogueName", {unlistedDc, "unlisted"}},
+    };
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(Library().TagNodeById(unlistedDc));
+}
+
+TEST_F(ImageRead, XmpListUnderATextRowKeepsEveryItem)
+{
+    // Reagan.tiff holds photoshop:SupplementalCategories, a text in the catalogue, as a bag.
+    const u32 supplementalId = IdOf("/Xmp/Adobe Photoshop/Supplemental Categories");
+    ASSERT_EQ(Library().TagType(supplementalId), IMI_TYPE_XMPTEXT);
+    {
+        CImiPtr<CImiImage> image = OpenAndRead(CopyOfImage("Reagan.tiff"));
+        ASSERT_TRUE(image);
+        const CImiPtr<CImiVar> value = ValueIn(*image, supplementalId);
+        ASSERT_TRUE(value && value->IsA(&CImiVarXmpArray::ClassInfo));
+        EXPECT_EQ(Shown(supplementalId, value), "703-614-9154; navyvisualnews@navy.mil; UNCLASSFIED");
+    }
+
+    const std::string path = CopyOfImage("exiv2-empty.jpg");
+    {
+        Exiv2::Image::AutoPtr exiv2 = Exiv2Read(path);
+        Exiv2::Value::AutoPtr categories = Exiv2::Value::create(Exiv2::xmpBag);
+        for (const char* item : {"amazing", "image", "utilities"})
+            categories->read(item);
+        exiv2->xmpData().add(Exiv2::XmpKey("Xmp.photoshop.SupplementalCategories"), categories.get());
+        Exiv2::Value::AutoPtr headline = Exiv2::Value::create(Exiv2::langAlt);
+        headline->read("lang=de-DE Gross");
+        headline->read("lang=x-default Big");
+        exiv2->xmpData().add(Exiv2::XmpKey("Xmp.photoshop.Headline"), headline.get());
+        exiv2->writeMetadata();
+    }
+    CImiPtr<CImiImage> image = OpenAndRead(path);
+    ASSERT_TRUE(image);
+    const struct
+    {
+        const char* path;
+        std::vector<std::string> items;
+    } cases[] = {
+        {"/Xmp/Adobe Photoshop/Supplemental Categories", {"amazing", "image", "utilities"}},
+        {"/Xmp/Adobe Photoshop/Headline", {"Big", "Gross"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        const CImiPtr<CImiVar> value = ValueIn(*image, IdOf(c.path));
+        ASSERT_TRUE(value && value->IsA(&CImiVarXmpArray::ClassInfo));
+        const auto* list = static_cast<const CImiVarXmpArray*>(value.Get());
+        std::vector<std::string> items;
+        for (i32 i = 0; i < list->GetCount(); ++i)
+            items.push_back(list->GetItem(i).Str());
+        EXPECT_EQ(items, c.items);
+    }
 }
 
 TEST_F(ImageRead, NoXmpSchemaOfTheCatalogueHasATagForUnlistedProperties)

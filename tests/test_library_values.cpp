@@ -1,6 +1,7 @@
 #include "ImiLibrary.h"
 #include "ImiMetadata.h"
 #include "ImiVarInteger.h"
+#include "ImiVarRational.h"
 #include "ImiVarText.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,40 @@ TEST_F(LibraryValuesTest, ValueToTextUsesTheTagsDisplay)
     EXPECT_EQ(Display(kMake, new CImiVarAscii("Canon", 0)), "Canon");
     EXPECT_EQ(Display(kOrientation, new CImiVarShort(1, 1)), "Horizontal (normal)");
     EXPECT_EQ(Display(kOrientation, new CImiVarShort(1, 99)), "<undefined>");  // no text for that number
+}
+
+TEST_F(LibraryValuesTest, TheTagsFormatterOrValueTextsApplyToAValueOfACompatibleOtherType)
+{
+    struct Case
+    {
+        const char* path;
+        CImiPtr<CImiVar> value;
+        const char* text;
+    };
+    const BYTE version[] = {'0', '2', '3', '0'};
+    const BYTE gpsVersion[] = {2, 2, 0, 0};
+    CImiPtr<CImiVarUndefined> gpsBytes(new CImiVarUndefined());
+    gpsBytes->SetData(gpsVersion, 4);
+    const Case cases[] = {
+        // The APEX time value the cameras write as an unsigned fraction.
+        {"/Exif/Photo/ShutterSpeed", new CImiVarRational(1, 2, 1), "1/4 s"},
+        {"/Exif/Photo/ExifVersion", new CImiVarByte(version, 4), "0230"},
+        {"/Exif/Gps/VersionID", gpsBytes, "2.2.0.0"},
+        {"/Exif/Photo/FocalLength", new CImiVarShort(1, 35), "35.00 mm"},
+        // Canon writes -1 for "Low"; the catalogue lists it as the SHORT 65535.
+        {"/Exif/CanonCS/Contrast", new CImiVarSShort(1, -1), "Low"},
+        {"/Exif/Photo/MeteringMode", new CImiVarLong(1, 5), "Multi-segment"},
+        // A number the catalogue's type cannot hold is not converted and has no text.
+        {"/Exif/Photo/MeteringMode", new CImiVarLong(1, 70005), "<undefined>"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        const u32 id = m_library.TagIdFromPath(c.path);
+        ASSERT_NE(id, 0u);
+        EXPECT_NE(m_library.TagType(id), c.value->GetType().GetCode());
+        EXPECT_EQ(Display(id, c.value), c.text);
+    }
 }
 
 TEST_F(LibraryValuesTest, ValueToTextOfTagsOutsideTheRegistryAsksExiv2)

@@ -65,6 +65,46 @@ TEST(CImiVarInteger, TextFormsOfEachClass)
     EXPECT_EQ(TextOf(CImiVarLong(1, 4294967295u)), "4294967295");
 }
 
+TEST(CImiVarInteger, SignedByteAndShortShowParseAndReadTheirSign)
+{
+    // The Olympus contrast setting as a camera writes it: -2 is FE FF, not 65534.
+    const BYTE contrast[] = {0x00, 0x00, 0xFE, 0xFF, 0x02, 0x00};
+    CImiVarSShort s;
+    ASSERT_TRUE(s.ReadRaw(contrast, 6, 3, IMI_LITTLE_ENDIAN));
+    EXPECT_EQ(TextOf(s), "0 -2 2");
+    const BYTE contrastBig[] = {0x00, 0x00, 0xFF, 0xFE, 0x00, 0x02};
+    CImiVarSShort big;
+    ASSERT_TRUE(big.ReadRaw(contrastBig, 6, 3, IMI_BIG_ENDIAN));
+    EXPECT_EQ(TextOf(big), "0 -2 2");
+    u32 bits = 0;
+    ASSERT_TRUE(s.GetULong(&bits, 1));
+    EXPECT_EQ(bits, 0xFFFFFFFEu);
+
+    const BYTE temperature[] = {0xE7, 0x19};
+    CImiVarSByte b;
+    ASSERT_TRUE(b.ReadRaw(temperature, 2, 2, IMI_LITTLE_ENDIAN));
+    EXPECT_EQ(TextOf(b), "-25 25");
+
+    struct Case
+    {
+        const char* text;
+        bool shortParses;
+        bool byteParses;
+    };
+    const Case cases[] = {
+        {"-32768 32767", true, false}, {"-128 127", true, true}, {"32768", false, false},
+        {"-129", true, false},         {"0x7F", true, true},     {"-0x80", true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        CImiVarSShort parsedShort;
+        EXPECT_EQ(parsedShort.FromString(c.text, 0) != FALSE, c.shortParses);
+        CImiVarSByte parsedByte;
+        EXPECT_EQ(parsedByte.FromString(c.text, 0) != FALSE, c.byteParses);
+    }
+}
+
 TEST(CImiVarInteger, ACutListEndsInTwoBlanksAndDots)
 {
     CImiVarLong v(20, 0);
@@ -160,6 +200,9 @@ TEST(CImiVarInteger, CompareByElementZero)
     EXPECT_EQ(CImiVarLong().Compare(CImiVarLong()), 0);
     EXPECT_EQ(CImiVarLong(1, 0).Compare(CImiVarLong()), 1);
     EXPECT_LT(CImiVarSLong().Compare(CImiVarSLong(1, -5)), 0);
+    EXPECT_LT(CImiVarSShort(1, -1).Compare(CImiVarSShort(1, 1)), 0);
+    EXPECT_GT(CImiVarSByte(1, 1).Compare(CImiVarSByte(1, -1)), 0);
+    EXPECT_EQ(CImiVarSShort(1, 5).Compare(CImiVarShort(1, 5)), 1);
 }
 
 struct ParseCase

@@ -109,6 +109,8 @@ std::vector<CImiPtr<CImiVar>> MixedValues()
         CImiPtr<CImiVar>(new CImiVarSLong(1, -1)),
         CImiPtr<CImiVar>(new CImiVarSLong(1, 5)),
         CImiPtr<CImiVar>(new CImiVarSLong),
+        CImiPtr<CImiVar>(new CImiVarSShort(1, -2)),
+        CImiPtr<CImiVar>(new CImiVarSByte(1, -128)),
         Rational(1, 2),
         Rational(2, 4),
         Rational(1, 3),
@@ -206,6 +208,9 @@ TEST(CompareValuesForSort, OrdersByValueWithinEachKind)
     EXPECT_TRUE(less(CImiPtr<CImiVar>(new CImiVarLong(1, 3)), CImiPtr<CImiVar>(new CImiVarShort(1, 5))));
     EXPECT_TRUE(less(CImiPtr<CImiVar>(new CImiVarSLong(1, -1)), CImiPtr<CImiVar>(new CImiVarLong(1, 0))));
     EXPECT_TRUE(same(CImiPtr<CImiVar>(new CImiVarSLong(1, 5)), CImiPtr<CImiVar>(new CImiVarLong(1, 5))));
+    // A signed short of a maker note sorts by its sign, not its bits.
+    EXPECT_TRUE(less(CImiPtr<CImiVar>(new CImiVarSShort(1, -2)), CImiPtr<CImiVar>(new CImiVarShort(1, 0))));
+    EXPECT_TRUE(less(CImiPtr<CImiVar>(new CImiVarSByte(1, -1)), CImiPtr<CImiVar>(new CImiVarSShort(1, 0))));
     EXPECT_TRUE(less(CImiPtr<CImiVar>(new CImiVarLong(1, 5)), CImiPtr<CImiVar>(new CImiVarLong(1, 4000000000u))));
     EXPECT_TRUE(less(Rational(1, 3), SRational(1, 2)));
     EXPECT_TRUE(less(SRational(-1, 2), Rational(0, 1)));

@@ -23,8 +23,8 @@ struct TypeRow
 
 constexpr TypeRow kTypeRows[] = {
     {0, false, 0, "invalid0"}, {1, true, 1, "byte"},       {2, true, 1, "ascii"},       {3, true, 2, "ushort"},
-    {4, true, 4, "ulong"},     {5, true, 8, "urational"},  {6, false, 0, "invalid6"},   {7, true, 1, "undefined"},
-    {8, false, 0, "invalid8"}, {9, true, 4, "slong"},      {10, true, 8, "srational"},  {11, true, 8, "iptcdate"},
+    {4, true, 4, "ulong"},     {5, true, 8, "urational"},  {6, true, 1, "sbyte"},      {7, true, 1, "undefined"},
+    {8, true, 2, "sshort"},    {9, true, 4, "slong"},      {10, true, 8, "srational"},  {11, true, 8, "iptcdate"},
     {12, true, 11, "iptctime"}, {13, true, 8, "sysdatetime"}, {14, false, 0, ""},        {15, false, 0, ""},
     {16, false, 0, ""},
 };
@@ -49,8 +49,13 @@ TEST(CImiType, ParseTypeNameMatchesExactlyAndLeavesOutUnchangedOnFailure)
     CImiType type;
     ASSERT_TRUE(ParseTypeName("ulong", &type));
     EXPECT_EQ(type.GetCode(), 4);
+    ASSERT_TRUE(ParseTypeName("sshort", &type));
+    EXPECT_EQ(type.GetCode(), 8);
+    // The older names of the signed byte and short codes still read.
     ASSERT_TRUE(ParseTypeName("invalid6", &type));
     EXPECT_EQ(type.GetCode(), 6);
+    ASSERT_TRUE(ParseTypeName("invalid8", &type));
+    EXPECT_EQ(type.GetCode(), 8);
     for (const char* bad : {"ULong", "xmptext", "", " ulong", "ulong "})
     {
         SCOPED_TRACE(bad);
@@ -109,11 +114,15 @@ TEST(CImiType, Exiv2TypesWithoutACodeAreRefused)
         EXPECT_FALSE(TypeToExiv2(code, &id)) << code;
         EXPECT_EQ(id, Exiv2::lastTypeId);
     }
-    // signedShort maps, but its code is not a valid one.
-    CImiType type;
-    ASSERT_TRUE(TypeFromExiv2(Exiv2::signedShort, &type));
-    EXPECT_EQ(type.GetCode(), 8);
-    EXPECT_FALSE(type.IsValid());
+    // The signed short and byte of maker notes map to valid codes with classes of their own.
+    for (Exiv2::TypeId id : {Exiv2::signedShort, Exiv2::signedByte})
+    {
+        CImiType type;
+        ASSERT_TRUE(TypeFromExiv2(id, &type));
+        EXPECT_EQ(type.GetCode(), static_cast<u16>(id));
+        EXPECT_TRUE(type.IsValid());
+        EXPECT_TRUE(CreateValueOfType(type));
+    }
 }
 
 namespace {
@@ -139,6 +148,8 @@ const ClassRow kClassRows[] = {
     {"IMILib::CImiVarAscii", &CImiVarAscii::ClassInfo, MakeEmpty<CImiVarAscii>, 2},
     {"IMILib::CImiVarExifDateTime", &CImiVarExifDateTime::ClassInfo, MakeEmpty<CImiVarExifDateTime>, 2},
     {"IMILib::CImiVarShort", &CImiVarShort::ClassInfo, MakeEmpty<CImiVarShort>, 3},
+    {"IMILib::CImiVarSByte", &CImiVarSByte::ClassInfo, MakeEmpty<CImiVarSByte>, 6},
+    {"IMILib::CImiVarSShort", &CImiVarSShort::ClassInfo, MakeEmpty<CImiVarSShort>, 8},
     {"IMILib::CImiVarLong", &CImiVarLong::ClassInfo, MakeEmpty<CImiVarLong>, 4},
     {"IMILib::CImiVarRational", &CImiVarRational::ClassInfo, MakeEmpty<CImiVarRational>, 5},
     {"IMILib::CImiVarExifGpsCoord", &CImiVarExifGpsCoord::ClassInfo, MakeEmpty<CImiVarExifGpsCoord>, 5},
@@ -194,8 +205,8 @@ TEST(CreateValueOfType, GivesTheFirstClassOfEachCodeEmpty)
         const CImiClassInfo* record;
     } rows[] = {
         {1, &CImiVarByte::ClassInfo},       {2, &CImiVarAscii::ClassInfo},        {3, &CImiVarShort::ClassInfo},
-        {4, &CImiVarLong::ClassInfo},       {5, &CImiVarRational::ClassInfo},     {7, &CImiVarUndefined::ClassInfo},
-        {9, &CImiVarSLong::ClassInfo},      {10, &CImiVarSRational::ClassInfo},   {11, &CImiVarIptcDate::ClassInfo},
+        {4, &CImiVarLong::ClassInfo},       {5, &CImiVarRational::ClassInfo},     {6, &CImiVarSByte::ClassInfo},
+        {7, &CImiVarUndefined::ClassInfo},  {8, &CImiVarSShort::ClassInfo},       {9, &CImiVarSLong::ClassInfo},      {10, &CImiVarSRational::ClassInfo},   {11, &CImiVarIptcDate::ClassInfo},
         {12, &CImiVarIptcTime::ClassInfo},  {13, &CImiVarSysDateTime::ClassInfo}, {15, &CImiVarXmpText::ClassInfo},
         {16, &CImiVarXmpArray::ClassInfo},
     };
@@ -207,7 +218,7 @@ TEST(CreateValueOfType, GivesTheFirstClassOfEachCodeEmpty)
         EXPECT_TRUE(value->IsA(row.record));
         EXPECT_EQ(value->GetRefCount(), 1u);
     }
-    for (u16 code : {0, 6, 8, 14, 17, 0xFFFF})
+    for (u16 code : {0, 14, 17, 0xFFFF})
         EXPECT_FALSE(CreateValueOfType(CImiType(code))) << code;
     EXPECT_EQ(CreateValueOfType(CImiType(4))->GetCount(), 0);
 }
@@ -294,7 +305,7 @@ TEST_F(ValueRegistryTest, CreateValueGivesNullForWhatIsNoTag)
     EXPECT_FALSE(CreateValue(0x0203));
     EXPECT_FALSE(CreateValue(0x02030000 | 0x7777));  // not registered
     EXPECT_FALSE(CreateValue(0x05010001));            // no such group
-    EXPECT_FALSE(CreateValue(kInvalidTypeTag));       // type 6 has no class
+    EXPECT_FALSE(CreateValue(kInvalidTypeTag));       // type 14 has no class
 }
 
 TEST(CreateValue, GivesNullWithoutARegistry)
