@@ -13,6 +13,9 @@
 
 namespace {
 
+// Enough files that a read is still running when a test interrupts it, even on a fast or busy machine.
+constexpr int kBigFolderFiles = 3000;
+
 std::string Fixtures(const char* folder)
 {
     return std::string(VELLUMAR_FIXTURES) + "/" + folder;
@@ -360,7 +363,7 @@ TEST_F(FolderLoadingTest, AProgramSelectionDuringAReadStopsTheReaderBeforeEmptyi
     const std::string many = Home() + "/many";
     std::filesystem::create_directories(many);
     const std::string sample = Fixtures("images") + "/smiley1.jpg";
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < kBigFolderFiles; ++i)
         std::filesystem::copy_file(sample, many + "/f" + std::to_string(i) + ".jpg");
     std::filesystem::create_directories(Home() + "/other");
     StartFrame();
@@ -383,7 +386,7 @@ TEST_F(FolderLoadingTest, ChoosingAFolderDuringAReadListsOnlyTheNewOne)
     const std::string many = Home() + "/many";
     std::filesystem::create_directories(many);
     const std::string sample = Fixtures("images") + "/smiley1.jpg";
-    for (int i = 0; i < 300; ++i)
+    for (int i = 0; i < kBigFolderFiles; ++i)
         std::filesystem::copy_file(sample, many + "/f" + std::to_string(i) + ".jpg");
     const std::string photos = Home() + "/photos";
     CopyFixtures("images", photos);
