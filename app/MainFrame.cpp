@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "FileListView.h"
+#include "FirstShow.h"
 #include "FolderListing.h"
 #include "FoldersTreeDockView.h"
 #include "ImagePreviewDockView.h"
@@ -211,7 +212,7 @@ void CMainFrame::RestoreLayout()
         if (!m_dock.LoadPerspective(perspective, true))
             m_dock.LoadPerspective(m_defaultPerspective, true);
     }
-    Show();
+    ShowForTheFirstTime(*this);
 }
 
 void CMainFrame::StoreLayout()
