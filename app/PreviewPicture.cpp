@@ -4,6 +4,8 @@
 #include "ImiMetadata.h"
 #include "TagsRegistryServer.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr size_t kBytesPerPixel = 3;
@@ -14,8 +16,8 @@ bool CropPicture(const CPicture& picture, u32 x, u32 y, u32 w, u32 h, CPicture* 
     std::vector<BYTE> rgb(size_t{w} * h * kBytesPerPixel);
     for (u32 row = 0; row < h; ++row)
     {
-        const BYTE* from = picture.GetBits() + (size_t{y} + row) * picture.GetStride() + size_t{x} * kBytesPerPixel;
-        std::copy(from, from + size_t{w} * kBytesPerPixel, rgb.begin() + static_cast<std::ptrdiff_t>(row * w * kBytesPerPixel));
+        const BYTE* from = picture.GetBits() + (size_t{y} + row) * picture.GetStride() + x * kBytesPerPixel;
+        std::copy(from, from + w * kBytesPerPixel, rgb.data() + size_t{row} * w * kBytesPerPixel);
     }
     return out->SetPixels(w, h, std::move(rgb));
 }
@@ -39,7 +41,7 @@ bool UprightPicture(const CPicture& stored, u32 orientation, CPicture* upright)
             u32 storedX = 0;
             u32 storedY = 0;
             StoredPixelOf(orientation, storedWidth, storedHeight, x, y, &storedX, &storedY);
-            const BYTE* from = stored.GetBits() + size_t{storedY} * stored.GetStride() + size_t{storedX} * kBytesPerPixel;
+            const BYTE* from = stored.GetBits() + storedY * stored.GetStride() + storedX * kBytesPerPixel;
             out = std::copy(from, from + kBytesPerPixel, out);
         }
     return upright->SetPixels(width, height, std::move(rgb));

@@ -26,7 +26,8 @@ TEST_F(MainFrameTest, AStartThatReopensTheSavedFolderPrintsNoGtkComplaints)
         CSettingsRecord settings;
         settings.currentFolder = photos.c_str();
         const C35mmEquivTable table;
-        ASSERT_TRUE(CSettingsStore(DefaultSettingsPaths((m_folder / "bin/vellumar").c_str())).Save(settings, table, library));
+        const CSettingsStore store(DefaultSettingsPaths((m_folder / "bin/vellumar").c_str()));
+        ASSERT_TRUE(store.Save(settings, table, library));
     }
     StartFrame();
     EXPECT_EQ(m_frame->CurrentFolder(), photos.c_str());

@@ -52,8 +52,8 @@ TEST_F(PreviewFileTest, PhotosTakenUprightArePreviewedUpright)
 {
     // Both cameras store the picture on its side and the thumbnail likewise
     // (160 x 120), with Orientation 6.
-    const std::string folder =
-        FolderOf("upright", {"images/exiv2-nikon-d70.jpg", "images/exiv2-canon-eos-300d.jpg", "images/exiv2-nikon-e950.jpg"});
+    const std::string folder = FolderOf(
+        "upright", {"images/exiv2-nikon-d70.jpg", "images/exiv2-canon-eos-300d.jpg", "images/exiv2-nikon-e950.jpg"});
     StartFrame();
     Select(folder);
     for (const char* name : {"exiv2-nikon-d70.jpg", "exiv2-canon-eos-300d.jpg"})
