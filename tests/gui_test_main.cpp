@@ -154,11 +154,11 @@ private:
 
 CStderrWatch g_stderrWatch;
 
-// Checks stderr at the end of every test, before the result is printed.
+// Checks stderr at the end of every test, before the result is printed; what
+// was printed before a test (at start-up, between tests) is charged to it.
 class CStderrListener : public testing::EmptyTestEventListener
 {
 public:
-    void OnTestStart(const testing::TestInfo&) override { g_stderrWatch.Collect(); }
     void OnTestEnd(const testing::TestInfo&) override { CheckStderrForGtkMessages(); }
 };
 
@@ -226,6 +226,10 @@ int main(int argc, char** argv)
     }
     wxTheApp->OnExit();
     wxEntryCleanup();
+    // What the shutdown printed belongs to no test, but fails the run all the same.
+    const std::vector<std::string> late = g_stderrWatch.Collect();
     g_stderrWatch.Stop();
-    return result;
+    for (const std::string& line : late)
+        fprintf(stderr, "printed on stderr after the last test: %s", line.c_str());
+    return late.empty() ? result : 1;
 }
