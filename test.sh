@@ -9,8 +9,9 @@ export LC_ALL=C TZ=UTC
 jobs=$(nproc 2>/dev/null || echo 4)
 
 scripts/build.sh build
-# The GUI tests need a display: a virtual one of their own.
-(cd build && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$jobs")
+# The GUI tests need a display: a virtual one of their own, with a window
+# manager, as on a desktop (some GTK faults show only then).
+(cd build && ../scripts/with-display.sh ctest --output-on-failure -j "$jobs")
 
 scripts/build.sh build-sanitize -DVELLUMAR_SANITIZE=ON -DVELLUMAR_BUILD_APP=OFF
 (cd build-sanitize && ctest --output-on-failure -j "$jobs")

@@ -1,18 +1,10 @@
 #include "FileListView.h"
 
+#include "DisplayText.h"
 #include "ImiLibrary.h"
 #include "SystemImageList.h"
 
 #include <algorithm>
-
-namespace {
-
-wxString ToWx(const CString& text)
-{
-    return wxString::FromUTF8(text.GetString(), text.GetLength());
-}
-
-} // namespace
 
 CFileListView::CFileListView(wxWindow* parent, std::vector<CColumnSetting>* columns, const CImiLibrary* library,
                              CSystemImageList* images)
@@ -70,7 +62,7 @@ void CFileListView::RebuildColumns()
     {
         const CListColumn& shown = m_model.GetColumn(column);
         const u32 width = (*Model().GetColumns())[shown.setting].width;
-        InsertColumn(column, ToWx(shown.title), shown.alignRight ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
+        InsertColumn(column, ToDisplayText(shown.title), shown.alignRight ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
                      static_cast<int>(std::min<u32>(width, 0x7FFF)));
     }
 }
@@ -117,7 +109,7 @@ int CFileListView::GetNextSelected(int row) const
 
 wxString CFileListView::OnGetItemText(long item, long column) const
 {
-    return ToWx(m_model.GetCellText(static_cast<int>(item), static_cast<int>(column), *m_library));
+    return ToDisplayText(m_model.GetCellText(static_cast<int>(item), static_cast<int>(column), *m_library));
 }
 
 int CFileListView::OnGetItemImage(long) const

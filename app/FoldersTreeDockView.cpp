@@ -1,5 +1,6 @@
 #include "FoldersTreeDockView.h"
 
+#include "DisplayText.h"
 #include "SystemImageList.h"
 
 #include <wx/sizer.h>
@@ -86,7 +87,7 @@ HRESULT CFoldersTreeDockView::FillFolder(const ShellFolderPtr& folder, const CIt
             return E_FAIL;
         const int image = m_images->GetFolderIconIndex(record.absolute, false);
         const int openImage = m_images->GetFolderIconIndex(record.absolute, true);
-        const wxTreeItemId node = m_tree->AppendItem(parent, wxString::FromUTF8(name.GetString(), name.GetLength()),
+        const wxTreeItemId node = m_tree->AppendItem(parent, ToDisplayText(name),
                                                      image, image, new CFolderTreeItemData(std::move(record)));
         m_tree->SetItemImage(node, openImage, wxTreeItemIcon_Expanded);
         m_tree->SetItemImage(node, openImage, wxTreeItemIcon_SelectedExpanded);

@@ -1,16 +1,17 @@
 #include "MainFrame.h"
 
 #include "FileListView.h"
+#include "FirstShow.h"
 #include "FolderListing.h"
 #include "FoldersTreeDockView.h"
 #include "ImagePreviewDockView.h"
 #include "MainMenu.h"
+#include "PreviewPicture.h"
 #include "PropertyDockView.h"
 #include "ResourceIds.h"
 #include "SystemImageList.h"
 
 #include <wx/artprov.h>
-#include <wx/image.h>
 #include <wx/aui/dockart.h>
 #include <wx/display.h>
 #include <wx/menu.h>
@@ -29,19 +30,6 @@ constexpr char kFilesPane[] = "Files";
 constexpr int kSashSize = 5;
 const wxSize kDefaultFrameSize(1000, 700);
 const wxSize kMinimumFrameSize(320, 240);
-
-wxBitmap BitmapOfPicture(const CPicture& picture)
-{
-    if (!picture.IsValid())
-        return wxBitmap();
-    const size_t size = picture.GetStride() * picture.GetHeight();
-    // wxImage takes memory from malloc as its own.
-    auto* rgb = static_cast<unsigned char*>(malloc(size));
-    if (!rgb)
-        return wxBitmap();
-    memcpy(rgb, picture.GetBits(), size);
-    return wxBitmap(wxImage(static_cast<int>(picture.GetWidth()), static_cast<int>(picture.GetHeight()), rgb));
-}
 
 bool IsWithin(const wxWindow* focus, const wxWindow* window)
 {
@@ -224,7 +212,7 @@ void CMainFrame::RestoreLayout()
         if (!m_dock.LoadPerspective(perspective, true))
             m_dock.LoadPerspective(m_defaultPerspective, true);
     }
-    Show();
+    ShowForTheFirstTime(*this);
 }
 
 void CMainFrame::StoreLayout()
@@ -367,7 +355,7 @@ void CMainFrame::OnTreeSelChanged(wxTreeEvent& event)
     if (!node)
         return;
     m_propertyView->ClearAll(true);
-    m_previewView->SetPreviewBitmap(wxBitmap());
+    m_previewView->ClearPreview();
     // The focused file of the previous folder is shown no more.
     m_currentImage = nullptr;
     if (!m_folderView->IsProgramSelection())
@@ -482,7 +470,7 @@ void CMainFrame::OnListItemFocused(wxListEvent& event)
     const CFileEntry* entry = m_fileList->GetEntryAt(event.GetIndex());
     if (!entry)
         return;
-    m_previewView->SetPreviewBitmap(wxBitmap());
+    m_previewView->ClearPreview();
     ShowItemPreview(*entry);
 }
 
@@ -493,8 +481,9 @@ void CMainFrame::ShowItemPreview(const CFileEntry& entry)
         return;
     CImiPtr<CImiThumbnail> thumbnail;
     m_currentImage->GetThumbnail(&thumbnail);
+    const u32 orientation = OrientationOf(*m_currentImage, m_library);
     if (thumbnail && thumbnail->IsValid())
-        m_previewView->SetPreviewBitmap(BitmapOfPicture(*thumbnail));
+        m_previewView->SetPreviewPicture(*thumbnail, orientation);
     else if (m_settings.options.previewFromImage)
     {
         CPicture picture;
@@ -505,7 +494,7 @@ void CMainFrame::ShowItemPreview(const CFileEntry& entry)
         {
             CImiPtr<CImiThumbnailCompressed> reduced(new CImiThumbnailCompressed());
             if (reduced->CreateFrom(picture, width, height))
-                m_previewView->SetPreviewBitmap(BitmapOfPicture(*reduced));
+                m_previewView->SetPreviewPicture(*reduced, orientation);
         }
     }
     // The metadata and the thumbnail stay in memory; the file is not held.

@@ -136,8 +136,15 @@ bool DecodeTiff(const BYTE* data, size_t size, u32* width, u32* height, std::vec
 
     try
     {
+        // Asked for in the file's own orientation, libtiff flips nothing: the rows
+        // come as stored, like those of every other format, and whoever shows the
+        // picture turns it as its Orientation says, once.
+        uint16_t orientation = ORIENTATION_TOPLEFT;
+        TIFFGetFieldDefaulted(tif.get(), TIFFTAG_ORIENTATION, &orientation);
+        if (orientation < ORIENTATION_TOPLEFT || orientation > ORIENTATION_LEFTBOT)
+            orientation = ORIENTATION_TOPLEFT;
         std::vector<uint32_t> raster(size_t{w} * h);
-        if (!TIFFReadRGBAImageOriented(tif.get(), w, h, raster.data(), ORIENTATION_TOPLEFT, 1))
+        if (!TIFFReadRGBAImageOriented(tif.get(), w, h, raster.data(), orientation, 1))
             return false;
         std::vector<BYTE> pixels(RgbByteCount(w, h));
         BYTE* out = pixels.data();

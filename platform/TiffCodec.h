@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-// False for anything libtiff cannot read as RGBA or a picture beyond the size
+// The rows come as stored, top row first, whatever the file's Orientation tag
+// says. False for anything libtiff cannot read as RGBA or a picture beyond the size
 // limit; out untouched then. libtiff's messages are dropped.
 bool DecodeTiff(const BYTE* data, size_t size, u32* width, u32* height, std::vector<BYTE>* rgb);

@@ -139,14 +139,74 @@ TEST(C35mmEquivTable, SaveAndLoadRoundTrip)
     C35mmEquivTable table;
     table.Add("Canon", "EOS", 1.6);
     table.Add("Canon", "EOS", 1.3);
-    table.Add("Sch\xC3\xB6n & <Co>", "\xE9t\xE9", 1.5);  // the second is cp1252, not UTF-8
+    table.Add("Sch\xC3\xB6n & <Co>", "caf\xC3\xA9", 1.5);
     ASSERT_TRUE(table.Save(path.c_str()));
     ASSERT_TRUE(loaded.Load(path.c_str()));
     ASSERT_EQ(loaded.GetCount(), 3);
     EXPECT_EQ(loaded.Find("Canon", "EOS"), 0);
     EXPECT_DOUBLE_EQ(loaded[1].factor, 1.3);
     EXPECT_EQ(loaded[2].maker, "Sch\xC3\xB6n & <Co>");
-    EXPECT_EQ(loaded[2].model, "\xC3\xA9t\xC3\xA9");
+    EXPECT_EQ(loaded[2].model, "caf\xC3\xA9");
+    EXPECT_EQ(ReadWholeFile(path).find("bytes="), std::string::npos) << "plain texts are written plainly";
+}
+
+TEST(C35mmEquivTable, CamerasWhoseTextsXmlCannotHoldKeepTheirBytes)
+{
+    // What cameras write: control characters, cp1252, stray bytes, line ends.
+    const std::string texts[] = {
+        std::string("NIKON\x01", 6), std::string("EOS\0\x7F", 5), "\xE9t\xE9", "caf\xC3\xA9 \xFF", "a\rb", "a\r\nb\tc\n",
+        " \x1B[0m ", "&<\x02>",
+    };
+    CScratchFolder folder;
+    const std::string path = folder / "efl.xml";
+    for (const std::string& text : texts)
+    {
+        SCOPED_TRACE(testing::PrintToString(text));
+        const CString bytes(text.data(), static_cast<int>(text.size()));
+        C35mmEquivTable table;
+        table.Add(bytes, "Model", 1.5);
+        table.Add("Maker", bytes, 1.6);
+        ASSERT_TRUE(table.Save(path.c_str()));
+        C35mmEquivTable loaded;
+        ASSERT_TRUE(loaded.Load(path.c_str()));
+        ASSERT_EQ(loaded.GetCount(), 2);
+        EXPECT_EQ(loaded[0].maker.Str(), text);
+        EXPECT_EQ(loaded[1].model.Str(), text);
+        EXPECT_EQ(loaded.Find(bytes, "Model"), 0);
+        EXPECT_EQ(loaded.Find("Maker", bytes), 1);
+    }
+}
+
+TEST(C35mmEquivTable, ACameraSeenAtEveryRunIsRecordedOnce)
+{
+    // Each run loads the table, meets the camera, adds it when unknown and saves.
+    const CString maker("PENTAX\x01\xB5", 8);
+    const CString model("K\x0A" "30\x00", 5);
+    CScratchFolder folder;
+    const std::string path = folder / "efl.xml";
+    for (int run = 0; run < 3; ++run)
+    {
+        C35mmEquivTable table;
+        table.Load(path.c_str());
+        if (table.Find(maker, model) < 0)
+            table.Add(maker, model, 0.0);
+        ASSERT_TRUE(table.Save(path.c_str()));
+        EXPECT_EQ(table.GetCount(), 1) << "run " << run;
+    }
+}
+
+TEST(C35mmEquivTable, AHandEditedTextWinsOverStaleBytes)
+{
+    const C35mmEquivTable table = LoadText(
+        "<efls>"
+        "<eflitem><maker bytes=\"4e01\">N\xEF\xBF\xBD</maker><model bytes=\"4e01\">Edited</model></eflitem>"
+        "<eflitem><maker bytes=\"zz\">N</maker><model bytes=\"4\">M</model></eflitem>"
+        "</efls>");
+    ASSERT_EQ(table.GetCount(), 2);
+    EXPECT_EQ(table[0].maker, CString("N\x01"));
+    EXPECT_EQ(table[0].model, "Edited");
+    EXPECT_EQ(table[1].maker, "N");
+    EXPECT_EQ(table[1].model, "M");
 }
 
 TEST(C35mmEquivTable, SaveFailsWithoutAFolderAndKeepsTheTable)

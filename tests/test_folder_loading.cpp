@@ -302,7 +302,7 @@ TEST_F(FolderLoadingTest, AFileDeletedWhileListedAndNoFocusAreHandled)
     std::filesystem::remove(second->GetPath().GetString());
     list->SetItemState(1, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
     EXPECT_FALSE(m_frame->CurrentImage());
-    EXPECT_FALSE(m_frame->PreviewView()->GetPreviewBitmap().IsOk());
+    EXPECT_FALSE(m_frame->PreviewView()->HasPicture());
     list->GetItemText(1, 0);
 
     // A focus notification for no row, or a row beyond the list, changes nothing.
@@ -443,13 +443,13 @@ TEST_F(FolderLoadingTest, AFileWithoutAThumbnailShowsTheReducedImageWhenTheSwitc
     m_frame->CurrentImage()->GetThumbnail(&thumbnail);
     ASSERT_FALSE(thumbnail && thumbnail->IsValid()) << "the sample is meant to have no thumbnail";
     const wxSize reduced = m_frame->PreviewView()->GetBitmapSize();
-    EXPECT_TRUE(m_frame->PreviewView()->GetPreviewBitmap().IsOk());
+    EXPECT_TRUE(m_frame->PreviewView()->HasPicture());
     EXPECT_EQ(std::max(reduced.GetWidth(), reduced.GetHeight()), 160);
 
     m_frame->Options().previewFromImage = 0;
     CFileListView* list = m_frame->FileList();
     list->SetItemState(0, 0, wxLIST_STATE_FOCUSED);
     list->SetItemState(0, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
-    EXPECT_FALSE(m_frame->PreviewView()->GetPreviewBitmap().IsOk());
+    EXPECT_FALSE(m_frame->PreviewView()->HasPicture());
     CloseFrame();
 }

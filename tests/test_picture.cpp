@@ -1,10 +1,12 @@
 #include "Picture.h"
 #include "PictureSamples.h"
+#include "ScratchFolder.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
+#include <tiffio.h>
 
 namespace {
 
@@ -79,6 +81,44 @@ TEST(CPicture, DecodesTheTiffFixture)
         ASSERT_TRUE(picture.Decode(bytes.data(), bytes.size(), format));
         EXPECT_EQ(picture.GetWidth(), 200u);
         EXPECT_EQ(picture.GetHeight(), 130u);
+    }
+}
+
+TEST(CPicture, ATiffDecodesInItsStoredOrderWhateverItsOrientation)
+{
+    // 3 x 2, pixel n holding n: the preview turns it, libtiff must not as well.
+    CScratchFolder folder;
+    const std::string path = folder / "oriented.tif";
+    for (uint16_t orientation = 1; orientation <= 8; ++orientation)
+    {
+        SCOPED_TRACE(orientation);
+        {
+            TIFF* tif = TIFFOpen(path.c_str(), "w");
+            ASSERT_NE(tif, nullptr);
+            TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, 3);
+            TIFFSetField(tif, TIFFTAG_IMAGELENGTH, 2);
+            TIFFSetField(tif, TIFFTAG_SAMPLESPERPIXEL, 3);
+            TIFFSetField(tif, TIFFTAG_BITSPERSAMPLE, 8);
+            TIFFSetField(tif, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+            TIFFSetField(tif, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+            TIFFSetField(tif, TIFFTAG_ROWSPERSTRIP, 2);
+            TIFFSetField(tif, TIFFTAG_ORIENTATION, orientation);
+            for (uint32_t row = 0; row < 2; ++row)
+            {
+                BYTE rgb[9];
+                for (int x = 0; x < 3; ++x)
+                    rgb[x * 3] = rgb[x * 3 + 1] = rgb[x * 3 + 2] = static_cast<BYTE>(row * 3 + static_cast<uint32_t>(x));
+                ASSERT_EQ(TIFFWriteScanline(tif, rgb, row, 0), 1);
+            }
+            TIFFClose(tif);
+        }
+        const std::string bytes = ReadWholeFile(path);
+        CPicture picture;
+        ASSERT_TRUE(picture.Decode(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), PICTURE_FORMAT_TIFF));
+        ASSERT_EQ(picture.GetWidth(), 3u);
+        ASSERT_EQ(picture.GetHeight(), 2u);
+        for (int n = 0; n < 6; ++n)
+            EXPECT_EQ(picture.GetBits()[n * 3], n);
     }
 }
 

@@ -230,6 +230,19 @@ TEST_F(ShellNamespaceTest, DisplayNamesAndAbsoluteLists)
     EXPECT_EQ(name, "Pictures");
 }
 
+TEST_F(ShellNamespaceTest, ANameThatIsNotUtf8IsShownAsCp1252AndParsedAsItsBytes)
+{
+    m_folder.Write("home/Pictures/caf\xE9 \x80.jpg", "x");
+    ShellFolderPtr pictures;
+    ASSERT_EQ(CShellFolder::GetDesktop()->BindToObject(List({Home(), "Pictures"}), pictures), S_OK);
+    const CItemIDList child = CItemIDList::OfItem("caf\xE9 \x80.jpg");
+    CString name;
+    EXPECT_TRUE(CItemIDList::GetShellDisplayName(pictures.get(), child, SHGDN_NORMAL, name));
+    EXPECT_EQ(name, "caf\xC3\xA9 \xE2\x82\xAC.jpg");
+    EXPECT_TRUE(CItemIDList::GetShellDisplayName(pictures.get(), child, SHGDN_FORPARSING, name));
+    EXPECT_EQ(name, Home() + "/Pictures/caf\xE9 \x80.jpg");
+}
+
 TEST(CShellFolder, CompareIDsSortsNamesAsAFileManagerDoes)
 {
     const ShellFolderPtr folder = CShellFolder::OfPath("/tmp");

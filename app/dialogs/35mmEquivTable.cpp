@@ -8,19 +8,70 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 namespace {
 
+// A maker or model that XML text cannot carry as it is (control characters,
+// bytes that are not UTF-8) is written as its XML form, which readers of the
+// plain format take, and its exact bytes in this attribute, so the camera
+// still matches the file it came from after a reload.
+constexpr char kBytesAttribute[] = "bytes";
+
+std::string HexOf(const CString& text)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(static_cast<size_t>(text.GetLength()) * 2);
+    for (int i = 0; i < text.GetLength(); ++i)
+    {
+        const auto byte = static_cast<unsigned char>(text.GetAt(i));
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 0x0F];
+    }
+    return hex;
+}
+
+bool BytesOfHex(const char* hex, CString& out)
+{
+    std::string bytes;
+    for (; hex[0] != '\0'; hex += 2)
+    {
+        const int high = HexDigitValue(hex[0]);
+        const int low = high < 0 ? -1 : HexDigitValue(hex[1]);
+        if (low < 0)
+            return false;
+        bytes += static_cast<char>(high * 16 + low);
+    }
+    out = CString(bytes.data(), static_cast<int>(bytes.size()));
+    return true;
+}
+
 // The element's text with entities replaced; false when it has no content.
+// The exact bytes are taken instead only while the text is still their XML
+// form: a text edited by hand wins over stale bytes.
 bool ElementText(xmlDoc* document, const xmlNode* element, CString& out)
 {
-    xmlChar* text = xmlNodeListGetString(document, element->children, 1);
-    if (!text)
+    xmlChar* content = xmlNodeListGetString(document, element->children, 1);
+    if (!content)
         return false;
-    out = CString(reinterpret_cast<const char*>(text));
-    xmlFree(text);
+    out = CString(reinterpret_cast<const char*>(content));
+    xmlFree(content);
+    xmlChar* hex = xmlGetNoNsProp(element, Xml(kBytesAttribute));
+    CString bytes;
+    if (hex && BytesOfHex(reinterpret_cast<const char*>(hex), bytes) && ToXmlText(bytes) == out.Str())
+        out = bytes;
+    xmlFree(hex);
     return true;
+}
+
+void AddTextElement(xmlNode* parent, const char* name, const CString& text)
+{
+    const std::string xmlText = ToXmlText(text);
+    xmlNode* element = xmlNewTextChild(parent, nullptr, Xml(name), Xml(xmlText.c_str()));
+    if (xmlText != text.Str())
+        xmlNewProp(element, Xml(kBytesAttribute), Xml(HexOf(text).c_str()));
 }
 
 void ReadItem(xmlDoc* document, const xmlNode* itemNode, C35mmEquivItem& item)
@@ -107,8 +158,8 @@ BOOL C35mmEquivTable::Save(const CString& path) const
     for (const C35mmEquivItem& item : m_items)
     {
         xmlNode* node = xmlNewChild(root, nullptr, Xml("eflitem"), nullptr);
-        xmlNewTextChild(node, nullptr, Xml("maker"), Xml(ToXmlText(item.maker).c_str()));
-        xmlNewTextChild(node, nullptr, Xml("model"), Xml(ToXmlText(item.model).c_str()));
+        AddTextElement(node, "maker", item.maker);
+        AddTextElement(node, "model", item.model);
         xmlNewTextChild(node, nullptr, Xml("factor"), Xml(FormatC("%lf", item.factor).c_str()));
     }
     // Written beside the file and moved over it, so a failed write keeps the old file.

@@ -32,7 +32,8 @@ public:
     // parsed; the entries are then left as they were.
     BOOL Load(const CString& path);
     // Writes every entry; FALSE when the file cannot be written, which leaves
-    // any earlier file in place.
+    // any earlier file in place. A maker or model that XML text cannot hold as
+    // it is keeps its exact bytes beside its text, so Find matches it after a Load.
     BOOL Save(const CString& path) const;
 
     int GetCount() const { return static_cast<int>(m_items.size()); }

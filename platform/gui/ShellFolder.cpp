@@ -128,12 +128,11 @@ bool HasSubfolder(const CString& path)
     return found;
 }
 
+// Not g_filename_display_name: it puts U+FFFD for every byte that is not UTF-8.
 CString DisplayNameOfFileName(const CString& name)
 {
-    gchar* display = g_filename_display_name(name.GetString());
-    CString out(display ? display : name.GetString());
-    g_free(display);
-    return out;
+    const std::string utf8 = ToValidUtf8(name.Str());
+    return CString(utf8.data(), static_cast<int>(utf8.size()));
 }
 
 CString VolumeDisplayName(const CString& path)

@@ -1,0 +1,11 @@
+#pragma once
+// Showing a top-level window for the first time without GTK's complaints.
+class wxTopLevelWindow;
+
+// Shows window. Under a window manager wxGTK holds a window's first show back
+// until the manager has reported the size of its frame, then shows it while
+// GTK still holds it at 2 x 1 pixels: its menu bar gets less than its
+// minimum width ("gtk_distribute_natural_allocation: assertion 'extra_space
+// >= 0' failed"). A window that exists on the display before it is shown is
+// shown at once, at its size.
+void ShowForTheFirstTime(wxTopLevelWindow& window);

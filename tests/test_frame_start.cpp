@@ -1,0 +1,37 @@
+#include "GuiFrameFixture.h"
+
+#include "FileListView.h"
+#include "ImiLibrary.h"
+
+// Under a window manager the frame's first show once reached GTK at 2 x 1
+// pixels: a GTK assertion on the menu bar at every start and pixman's
+// "Invalid rectangle passed" when the saved folder filled the views. The
+// harness fails a test on any such line, and CTest runs each test in a process
+// of its own, so each of these is a program's first show.
+TEST_F(MainFrameTest, AFirstStartPrintsNoGtkComplaints)
+{
+    StartFrame();
+    PumpFor(300);
+    CloseFrame();
+}
+
+TEST_F(MainFrameTest, AStartThatReopensTheSavedFolderPrintsNoGtkComplaints)
+{
+    const std::string photos = Home() + "/photos";
+    std::filesystem::create_directories(photos);
+    for (const char* name : {"exiv2-nikon-d70.jpg", "exiv2-canon-eos-300d.jpg", "smiley1.jpg"})
+        std::filesystem::copy_file(std::string(VELLUMAR_FIXTURES) + "/images/" + name, photos + "/" + name);
+    {
+        CImiLibrary library;
+        CSettingsRecord settings;
+        settings.currentFolder = photos.c_str();
+        const C35mmEquivTable table;
+        const CSettingsStore store(DefaultSettingsPaths((m_folder / "bin/vellumar").c_str()));
+        ASSERT_TRUE(store.Save(settings, table, library));
+    }
+    StartFrame();
+    EXPECT_EQ(m_frame->CurrentFolder(), photos.c_str());
+    EXPECT_EQ(m_frame->FileList()->GetItemCount(), 3);
+    PumpFor(300);
+    CloseFrame();
+}
