@@ -171,7 +171,7 @@ bool CEditMetaBindings::SaveControl(CEditMetaBinding& binding, const CEditMetaCo
     {
         if (state.text.IsEmpty())
             break;
-        CTagTextResult parsed = ParseTagText(*tag, state.text, binding.row->kind == EEditExchangeKind::MultiLineText);
+        CTagTextResult parsed = ParseTagText(*tag, state.text);
         if (!parsed)
         {
             error = parsed.error;

@@ -6,6 +6,7 @@
 #include "EditMetaExifGpsDlgPage.h"
 #include "EditMetaGeneralDlgPage.h"
 #include "EditMetaIptcGeneralDlgPage.h"
+#include "EditMetaPageTables.h"
 #include "ImiMetadata.h"
 
 #include <wx/button.h>
@@ -29,9 +30,9 @@ CEditMetadataPropertyDlg::CEditMetadataPropertyDlg(wxWindow* parent, const CImiL
     m_pages[0] = new CEditMetaGeneralDlgPage(m_tabs, library, buffer);
     m_pages[1] = new CEditMetaExifGpsDlgPage(m_tabs, library, buffer);
     m_pages[2] = new CEditMetaIptcGeneralDlgPage(m_tabs, library, buffer);
-    const char* const texts[kPageCount] = {"Exif General", "Exif Gps", "Iptc General"};
+    const CEditMetaPageTable* const tables[kPageCount] = {&kExifGeneralPage, &kExifGpsPage, &kIptcGeneralPage};
     for (int i = 0; i < kPageCount; ++i)
-        m_tabs->InsertItem(i, texts[i], m_pages[i]);
+        m_tabs->InsertItem(i, tables[i]->tabText, m_pages[i]);
 
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(m_tabs, 1, wxEXPAND | wxALL, FromDIP(8));

@@ -106,6 +106,10 @@ bool CGpsCoordForms::SetFromValue(const CImiVar* value)
 
 CImiPtr<CImiVar> CGpsCoordForms::MakeValue() const
 {
+    // The value's own limits stop at 180 degrees: a latitude's are checked here.
+    CGpsCoordForms checked = *this;
+    if (form == EGpsCoordForm::None || !checked.ConvertChosenForm())
+        return nullptr;
     CImiPtr<CImiVarExifGpsCoord> value(new CImiVarExifGpsCoord());
     BOOL set = FALSE;
     switch (form)

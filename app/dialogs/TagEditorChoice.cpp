@@ -1,11 +1,15 @@
 #include "TagEditorChoice.h"
 
 #include "ImiVar.h"
+#include "TagIds.h"
 #include "TagsRegNode.h"
 
 ETagEditorKind ChooseTagEditor(const CTagsRegNode* node)
 {
-    if (!node)
+    if (!node || !node->IsKindOf(&CTagsRegNodeTag::ClassInfo))
+        return ETagEditorKind::None;
+    // File values are the file system's: nothing writes them back.
+    if (static_cast<const CTagsRegNodeTag*>(node)->GetFlags() & IMI_TAG_READONLY)
         return ETagEditorKind::None;
     if (node->IsKindOf(&CTagsRegNodeEnum::ClassInfo))
         return ETagEditorKind::Enum;

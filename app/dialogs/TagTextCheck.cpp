@@ -31,14 +31,14 @@ bool IsUnsignedType(u32 type)
     return type != IMI_TYPE_SLONG && type != IMI_TYPE_SRATIONAL;
 }
 
+// Separators and punctuation a number may hold come from the tag's own text form.
 bool IsNumberCharacter(char c)
 {
-    return (c >= '0' && c <= '9') || c == ' ' || c == '\t' || c == '.' || c == ',' || c == '/' || c == '+' ||
-           c == '-';
+    return (c >= '0' && c <= '9') || c == ' ' || c == '\t' || c == '+' || c == '-';
 }
 
 // Checks that need no parse: length and control characters of texts, signs of unsigned numbers.
-CString CheckBeforeParse(const CTagsRegNodeTag& tag, const CString& text, bool multiLine)
+CString CheckBeforeParse(const CTagsRegNodeTag& tag, const CString& text)
 {
     CString error;
     const u32 type = tag.GetType();
@@ -53,11 +53,11 @@ CString CheckBeforeParse(const CTagsRegNodeTag& tag, const CString& text, bool m
         for (int i = 0; i < text.GetLength(); ++i)
         {
             const auto c = static_cast<unsigned char>(text.GetAt(i));
-            const bool lineBreak = c == '\n' || c == '\r';
-            if ((c < 0x20 || c == 0x7F) && !(multiLine && lineBreak))
+            // Files hold line breaks and tabs in descriptions; other controls are no text.
+            const bool spacing = c == '\n' || c == '\r' || c == '\t';
+            if ((c < 0x20 || c == 0x7F) && !spacing)
             {
-                error = lineBreak ? "This tag holds a single line: remove the line break."
-                                  : "The text holds a control character, which this tag cannot hold.";
+                error = "The text holds a control character, which this tag cannot hold.";
                 return error;
             }
         }
@@ -135,9 +135,9 @@ CString NotAValue(const CString& text)
 
 } // namespace
 
-CTagTextResult ParseTagText(const CTagsRegNodeTag& tag, const CString& text, bool multiLine)
+CTagTextResult ParseTagText(const CTagsRegNodeTag& tag, const CString& text)
 {
-    const CString error = CheckBeforeParse(tag, text, multiLine);
+    const CString error = CheckBeforeParse(tag, text);
     if (!error.IsEmpty())
         return Refused(error);
     CImiPtr<CImiVar> value;
@@ -148,7 +148,7 @@ CTagTextResult ParseTagText(const CTagsRegNodeTag& tag, const CString& text, boo
 
 CTagTextResult ParseTagTextInto(const CTagsRegNodeTag& tag, const CImiVar& value, const CString& text)
 {
-    const CString error = CheckBeforeParse(tag, text, false);
+    const CString error = CheckBeforeParse(tag, text);
     if (!error.IsEmpty())
         return Refused(error);
     CImiPtr<CImiVar> copy = value.Clone();

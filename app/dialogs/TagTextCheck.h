@@ -18,9 +18,9 @@ struct CTagTextResult
     explicit operator bool() const { return error.IsEmpty(); }
 };
 
-// A new value of the tag parsed from text by the tag's own parser. multiLine
-// allows line breaks in a text tag; other control characters are always refused.
-CTagTextResult ParseTagText(const CTagsRegNodeTag& tag, const CString& text, bool multiLine);
+// A new value of the tag parsed from text by the tag's own parser. A text tag
+// takes line breaks and tabs but no other control character.
+CTagTextResult ParseTagText(const CTagsRegNodeTag& tag, const CString& text);
 // A copy of value whose elements text replaces from the first on (the value's own
 // FromString), under the same checks; value itself is not changed.
 CTagTextResult ParseTagTextInto(const CTagsRegNodeTag& tag, const CImiVar& value, const CString& text);
