@@ -1,5 +1,7 @@
 #include "DialogTabCtrl.h"
 
+#include <wx/weakref.h>
+
 
 namespace {
 
@@ -71,7 +73,8 @@ void CDialogTabCtrl::OnPageChanging(wxBookCtrlEvent& event)
 {
     event.Skip();
     wxWindow* oldPage = GetItem(event.GetOldSelection());
-    m_focusWasInPage = oldPage && IsInside(wxWindow::FindFocus(), oldPage);
+    m_focusBefore = wxWindow::FindFocus();
+    m_focusWasInPage = oldPage && IsInside(m_focusBefore, oldPage);
 }
 
 void CDialogTabCtrl::OnPageChanged(wxBookCtrlEvent& event)
@@ -87,6 +90,15 @@ void CDialogTabCtrl::OnPageChanged(wxBookCtrlEvent& event)
         if (wxWindow* first = FirstTabStop(page))
             first->SetFocus();
     }
+    else if (m_focusBefore && !IsInside(m_focusBefore, this))
+    {
+        // GTK hands the focus to the new page once the switch is done; it belongs where it was.
+        CallAfter([focus = wxWeakRef<wxWindow>(m_focusBefore)] {
+            if (focus)
+                focus->SetFocus();
+        });
+    }
+    m_focusBefore = nullptr;
     m_anyPageShown = true;
     m_focusWasInPage = false;
 }

@@ -23,5 +23,7 @@ private:
 
     // Whether the focus was inside the page being left, when the switch began.
     bool m_focusWasInPage = false;
+    // The focused window when the switch began; only compared and refocused within one switch.
+    wxWindow* m_focusBefore = nullptr;
     bool m_anyPageShown = false;
 };

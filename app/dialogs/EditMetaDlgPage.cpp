@@ -63,14 +63,14 @@ void CEditMetaDlgPage::BuildControls(const CEditMetaBindingRow* rows, size_t row
         {
         case EEditExchangeKind::Text:
         case EEditExchangeKind::Browse:
-            grid->Add(new wxTextCtrl(this, row.controlId, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+            grid->Add(new wxTextCtrl(this, row.controlId, wxEmptyString, wxDefaultPosition, wxSize(FromDIP(280), -1),
                                      row.kind == EEditExchangeKind::Browse ? wxTE_READONLY : 0),
                       1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
             break;
         case EEditExchangeKind::MultiLineText:
         {
             auto* edit = new wxTextCtrl(this, row.controlId, wxEmptyString, wxDefaultPosition,
-                                        wxSize(-1, FromDIP(60)), wxTE_MULTILINE);
+                                        wxSize(FromDIP(280), FromDIP(60)), wxTE_MULTILINE);
             grid->Add(edit, 1, wxEXPAND);
             grid->AddGrowableRow(i, 1);
             break;
