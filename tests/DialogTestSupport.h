@@ -14,6 +14,7 @@
 #include <wx/choice.h>
 #include <wx/dateevt.h>
 #include <wx/dialog.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/timectrl.h>
 
@@ -96,6 +97,15 @@ inline void Choose(wxWindow& window, int id, const char* text)
     changed.SetEventObject(choice);
     changed.SetInt(index);
     choice->GetEventHandler()->ProcessEvent(changed);
+}
+
+inline void ClickRadio(wxWindow& window, int id)
+{
+    auto* radio = Control<wxRadioButton>(window, id);
+    radio->SetValue(true);
+    wxCommandEvent clicked(wxEVT_RADIOBUTTON, id);
+    clicked.SetEventObject(radio);
+    radio->GetEventHandler()->ProcessEvent(clicked);
 }
 
 inline void SetTime(wxWindow& window, int id, int hour, int minute, int second)

@@ -3,7 +3,6 @@
 #include "ImiVarDateTime.h"
 
 #include <wx/datectrl.h>
-#include <wx/radiobut.h>
 
 namespace {
 
@@ -25,15 +24,6 @@ CImiPtr<CImiVar> Shift(char mode, const COleDateTimeSpan& span)
     CImiPtr<CImiVarExifDateTime> value(new CImiVarExifDateTime());
     EXPECT_TRUE(value->SetShift(mode, span));
     return CImiPtr<CImiVar>(value);
-}
-
-void ChooseMode(wxDialog& dialog, int id)
-{
-    auto* radio = Control<wxRadioButton>(dialog, id);
-    radio->SetValue(true);
-    wxCommandEvent clicked(wxEVT_RADIOBUTTON, id);
-    clicked.SetEventObject(radio);
-    radio->GetEventHandler()->ProcessEvent(clicked);
 }
 
 class CEditDateTimeDlgTest : public DialogTest
@@ -73,7 +63,7 @@ TEST_F(CEditDateTimeDlgTest, SubtractingNothingGivesAZeroBackwardShift)
 {
     CEditDateTimeDlg dialog(nullptr);
     DriveNextDialog([](wxDialog& shown) {
-        ChooseMode(shown, kModeSubtract);
+        ClickRadio(shown, kModeSubtract);
         EXPECT_TRUE(shown.FindWindow(kSubtractDays)->IsEnabled());
         EXPECT_TRUE(Press(shown, wxID_OK));
     });
@@ -90,7 +80,7 @@ TEST_F(CEditDateTimeDlgTest, TheSetModeGivesTheDateAndTimeOfItsPickers)
 {
     CEditDateTimeDlg dialog(nullptr);
     DriveNextDialog([](wxDialog& shown) {
-        ChooseMode(shown, kModeSet);
+        ClickRadio(shown, kModeSet);
         Control<wxDatePickerCtrl>(shown, kSetDate)->SetValue(wxDateTime(24, wxDateTime::Dec, 2023));
         Control<wxTimePickerCtrl>(shown, kSetTime)->SetTime(18, 5, 9);
         EXPECT_TRUE(Press(shown, wxID_OK));
@@ -107,7 +97,7 @@ TEST_F(CEditDateTimeDlgTest, ADayCountThatIsNoNumberKeepsTheDialogOpen)
 {
     CEditDateTimeDlg dialog(nullptr);
     DriveNextDialog([this](wxDialog& shown) {
-        ChooseMode(shown, kModeAdd);
+        ClickRadio(shown, kModeAdd);
         Type(shown, kAddDays, "x");
         EXPECT_FALSE(Press(shown, wxID_OK));
         EXPECT_EQ(m_beeps, 1);
@@ -135,7 +125,7 @@ TEST_F(CEditDateTimeDlgTest, AShiftOfOneDayAndAnHourMovesEachFilesOwnDate)
 {
     CEditDateTimeDlg dialog(nullptr);
     DriveNextDialog([](wxDialog& shown) {
-        ChooseMode(shown, kModeAdd);
+        ClickRadio(shown, kModeAdd);
         Type(shown, kAddDays, "1");
         Control<wxTimePickerCtrl>(shown, kAddTime)->SetTime(1, 0, 0);
         Press(shown, wxID_OK);

@@ -1,8 +1,7 @@
 #include "DialogTestSupport.h"
 #include "EditGpsCoordDlg.h"
-#include "ImiVarGpsCoord.h"
+#include "GpsCoordSample.h"
 
-#include <wx/radiobut.h>
 
 namespace {
 
@@ -20,24 +19,6 @@ enum : int
     kDecimalDegrees = 1039,
 };
 
-CImiPtr<CImiVar> Coordinate(CImiURational d, CImiURational m, CImiURational s)
-{
-    CImiPtr<CImiVarExifGpsCoord> value(new CImiVarExifGpsCoord(0, 1));
-    value->SetRational(d, 0);
-    value->SetRational(m, 1);
-    value->SetRational(s, 2);
-    return CImiPtr<CImiVar>(value);
-}
-
-void ChooseForm(wxDialog& dialog, int id)
-{
-    auto* radio = Control<wxRadioButton>(dialog, id);
-    radio->SetValue(true);
-    wxCommandEvent clicked(wxEVT_RADIOBUTTON, id);
-    clicked.SetEventObject(radio);
-    radio->GetEventHandler()->ProcessEvent(clicked);
-}
-
 class CEditGpsCoordDlgTest : public DialogTest
 {
 };
@@ -48,7 +29,7 @@ TEST_F(CEditGpsCoordDlgTest, ALatitudeOpensInItsFormWithTheOtherFormsInStep)
 {
     CEditGpsCoordDlg dialog(nullptr, 90);
     EXPECT_EQ(dialog.GetTitle(), "Edit Coordinates");
-    EXPECT_TRUE(dialog.SetValue(Coordinate({48, 1}, {8, 1}, {3000, 100})));
+    EXPECT_TRUE(dialog.SetValue(GpsCoordinate({48, 1}, {8, 1}, {3000, 100})));
     DriveNextDialog([](wxDialog& shown) {
         EXPECT_TRUE(Control<wxRadioButton>(shown, kFormDegMinSec)->GetValue());
         EXPECT_EQ(TextIn(shown, kDegrees), "48");
@@ -71,7 +52,7 @@ TEST_F(CEditGpsCoordDlgTest, TypingInOneFormRewritesTheOthers)
 {
     CEditGpsCoordDlg dialog(nullptr, 180);
     DriveNextDialog([](wxDialog& shown) {
-        ChooseForm(shown, kFormDecimalDegrees);
+        ClickRadio(shown, kFormDecimalDegrees);
         Type(shown, kDecimalDegrees, "2.2945");
         EXPECT_EQ(TextIn(shown, kDegrees), "2");
         EXPECT_EQ(TextIn(shown, kMinutes), "17");
@@ -107,7 +88,7 @@ TEST_F(CEditGpsCoordDlgTest, OutOfRangeNumbersShowTheRangeMessageAndKeepTheDialo
         m_messages.clear();
         CEditGpsCoordDlg dialog(nullptr, c.maxDegrees);
         DriveNextDialog([&](wxDialog& shown) {
-            ChooseForm(shown, c.form);
+            ClickRadio(shown, c.form);
             Type(shown, c.edit, c.text);
             ASSERT_EQ(m_messages.size(), 1u);
             EXPECT_EQ(m_messages[0], c.message);
@@ -124,7 +105,7 @@ TEST_F(CEditGpsCoordDlgTest, TextThatIsNoNumberOnlyBeepsAndIsRefused)
 {
     CEditGpsCoordDlg dialog(nullptr, 90);
     DriveNextDialog([this](wxDialog& shown) {
-        ChooseForm(shown, kFormDegDecMin);
+        ClickRadio(shown, kFormDegDecMin);
         Type(shown, kDecimalMinutes, "inf");
         Type(shown, kDecimalMinutes, "12x");
         EXPECT_TRUE(m_messages.empty());
@@ -140,7 +121,7 @@ TEST_F(CEditGpsCoordDlgTest, ALatitudeBeyondNinetyDegreesIsRefused)
 {
     CEditGpsCoordDlg dialog(nullptr, 90);
     DriveNextDialog([this](wxDialog& shown) {
-        ChooseForm(shown, kFormDegDecMin);
+        ClickRadio(shown, kFormDegDecMin);
         Type(shown, kDegreesOfDecMin, "90");
         Type(shown, kDecimalMinutes, "30");
         m_messages.clear();
@@ -155,10 +136,10 @@ TEST_F(CEditGpsCoordDlgTest, ALatitudeBeyondNinetyDegreesIsRefused)
 TEST_F(CEditGpsCoordDlgTest, NoneGivesNoValue)
 {
     CEditGpsCoordDlg dialog(nullptr, 90);
-    dialog.SetValue(Coordinate({48, 1}, {8500, 1000}, {0, 1}));
+    dialog.SetValue(GpsCoordinate({48, 1}, {8500, 1000}, {0, 1}));
     EXPECT_EQ(dialog.GetForms().form, EGpsCoordForm::DegDecMin);
     DriveNextDialog([](wxDialog& shown) {
-        ChooseForm(shown, kFormNone);
+        ClickRadio(shown, kFormNone);
         EXPECT_FALSE(shown.FindWindow(kDegreesOfDecMin)->IsEnabled());
         Press(shown, wxID_OK);
     });

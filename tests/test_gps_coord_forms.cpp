@@ -1,28 +1,15 @@
 #include "GpsCoordForms.h"
-#include "ImiVarGpsCoord.h"
+#include "GpsCoordSample.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-namespace {
-
-CImiPtr<CImiVar> Coordinate(CImiURational d, CImiURational m, CImiURational s)
-{
-    CImiPtr<CImiVarExifGpsCoord> value(new CImiVarExifGpsCoord(0, 1));
-    value->SetRational(d, 0);
-    value->SetRational(m, 1);
-    value->SetRational(s, 2);
-    return CImiPtr<CImiVar>(value);
-}
-
-} // namespace
-
 TEST(CGpsCoordForms, ACoordinateWithSecondsOpensInDegreesMinutesSecondsAndFillsTheOtherForms)
 {
     CGpsCoordForms forms(90);
-    ASSERT_TRUE(forms.SetFromValue(Coordinate({48, 1}, {8, 1}, {3000, 100}).Get()));
+    ASSERT_TRUE(forms.SetFromValue(GpsCoordinate({48, 1}, {8, 1}, {3000, 100}).Get()));
     EXPECT_EQ(forms.form, EGpsCoordForm::DegMinSec);
     EXPECT_EQ(forms.degrees, 48u);
     EXPECT_EQ(forms.minutes, 8u);
@@ -37,7 +24,7 @@ TEST(CGpsCoordForms, ACoordinateWithSecondsOpensInDegreesMinutesSecondsAndFillsT
 TEST(CGpsCoordForms, ACoordinateWithoutSecondsOpensInDecimalMinutes)
 {
     CGpsCoordForms forms(90);
-    ASSERT_TRUE(forms.SetFromValue(Coordinate({48, 1}, {8500, 1000}, {0, 1}).Get()));
+    ASSERT_TRUE(forms.SetFromValue(GpsCoordinate({48, 1}, {8500, 1000}, {0, 1}).Get()));
     EXPECT_EQ(forms.form, EGpsCoordForm::DegDecMin);
     EXPECT_EQ(forms.minutes, 8u);
     EXPECT_NEAR(forms.seconds, 30.0, 1e-9);
@@ -46,8 +33,8 @@ TEST(CGpsCoordForms, ACoordinateWithoutSecondsOpensInDecimalMinutes)
 TEST(CGpsCoordForms, FractionsOverZeroAndOtherValuesAreNotOpened)
 {
     CGpsCoordForms forms(180);
-    EXPECT_FALSE(forms.SetFromValue(Coordinate({48, 0}, {8, 1}, {0, 1}).Get()));
-    EXPECT_FALSE(forms.SetFromValue(Coordinate({48, 1}, {8, 1}, {5, 0}).Get()));
+    EXPECT_FALSE(forms.SetFromValue(GpsCoordinate({48, 0}, {8, 1}, {0, 1}).Get()));
+    EXPECT_FALSE(forms.SetFromValue(GpsCoordinate({48, 1}, {8, 1}, {5, 0}).Get()));
     EXPECT_FALSE(forms.SetFromValue(nullptr));
     EXPECT_EQ(forms.form, EGpsCoordForm::None);
     EXPECT_FALSE(forms.MakeValue());

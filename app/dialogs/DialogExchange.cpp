@@ -1,6 +1,7 @@
 #include "DialogExchange.h"
 
 #include "CFormat.h"
+#include "CString.h"
 
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
@@ -60,6 +61,17 @@ void Fail(wxTextCtrl* edit)
 }
 
 } // namespace
+
+wxString ToWxText(const CString& text)
+{
+    return wxString::FromUTF8(text.GetString(), static_cast<size_t>(text.GetLength()));
+}
+
+CString FromWxText(const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return CString(utf8.data(), static_cast<int>(utf8.length()));
+}
 
 wxString IntegerRangeMessage(long value, long minimum, long maximum)
 {

@@ -4,9 +4,14 @@
 // see what the user would see instead of a modal box.
 #include <functional>
 
+class CString;
 class wxString;
 class wxTextCtrl;
 class wxWindow;
+
+// The library's texts are UTF-8.
+wxString ToWxText(const CString& text);
+CString FromWxText(const wxString& text);
 
 // The range messages, word for word.
 wxString IntegerRangeMessage(long value, long minimum, long maximum);

@@ -24,7 +24,6 @@ CEditMetaBindings::CEditMetaBindings(const CImiLibrary& library) : m_library(lib
 
 void CEditMetaBindings::AddRows(const CEditMetaBindingRow* rows, size_t count, const CImiMetadata& buffer)
 {
-    m_bindings.reserve(m_bindings.size() + count);
     for (size_t i = 0; i < count; ++i)
         AddItem(rows[i], m_library.TagIdFromPath(rows[i].tagPath), nullptr);
     LoadValues(buffer);

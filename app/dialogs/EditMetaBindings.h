@@ -7,6 +7,7 @@
 #include "ImiVar.h"
 
 #include <cstddef>
+#include <deque>
 #include <vector>
 
 class CImiLibrary;
@@ -105,6 +106,6 @@ private:
     const CTagsRegNodeTag* TagOf(const CEditMetaBinding& binding) const;
 
     const CImiLibrary& m_library;
-    // Kept in place: pages hold pointers into it between events.
-    std::vector<CEditMetaBinding> m_bindings;
+    // A deque: adding rows never moves the bindings that pages point to.
+    std::deque<CEditMetaBinding> m_bindings;
 };

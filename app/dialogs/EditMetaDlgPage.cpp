@@ -15,17 +15,6 @@
 
 namespace {
 
-wxString ToWx(const CString& text)
-{
-    return wxString::FromUTF8(text.GetString(), static_cast<size_t>(text.GetLength()));
-}
-
-CString FromWx(const wxString& text)
-{
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    return CString(utf8.data(), static_cast<int>(utf8.length()));
-}
-
 // The time row's check box sits just before its picker: "no time" when cleared.
 wxCheckBox* TimeCheckBox(wxWindow* picker)
 {
@@ -79,7 +68,7 @@ void CEditMetaDlgPage::BuildControls(const CEditMetaBindingRow* rows, size_t row
         {
             auto* choice = new wxChoice(this, row.controlId);
             for (const CEditMetaEnumEntry& entry : m_bindings.EnumEntries(m_bindings.GetAt(i).tagId))
-                choice->Append(ToWx(entry.text), reinterpret_cast<void*>(static_cast<wxIntPtr>(entry.value)));
+                choice->Append(ToWxText(entry.text), reinterpret_cast<void*>(static_cast<wxIntPtr>(entry.value)));
             grid->Add(choice, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
             break;
         }
@@ -133,7 +122,7 @@ CEditMetaControlState CEditMetaDlgPage::ReadControl(const CEditMetaBinding& bind
     {
     case EEditExchangeKind::Text:
     case EEditExchangeKind::MultiLineText:
-    case EEditExchangeKind::Browse: state.text = FromWx(static_cast<wxTextCtrl*>(control)->GetValue()); break;
+    case EEditExchangeKind::Browse: state.text = FromWxText(static_cast<wxTextCtrl*>(control)->GetValue()); break;
     case EEditExchangeKind::Enum:
     {
         auto* choice = static_cast<wxChoice*>(control);
@@ -162,7 +151,7 @@ void CEditMetaDlgPage::WriteControl(const CEditMetaBinding& binding)
     {
     case EEditExchangeKind::Text:
     case EEditExchangeKind::MultiLineText:
-    case EEditExchangeKind::Browse: static_cast<wxTextCtrl*>(control)->ChangeValue(ToWx(state.text)); break;
+    case EEditExchangeKind::Browse: static_cast<wxTextCtrl*>(control)->ChangeValue(ToWxText(state.text)); break;
     case EEditExchangeKind::Enum:
     {
         auto* choice = static_cast<wxChoice*>(control);
@@ -198,7 +187,7 @@ bool CEditMetaDlgPage::ExchangeAllSave()
         {
             m_failedControl = FindWindow(binding.row->controlId);
             FieldBeep();
-            ShowFieldMessage(this, wxString::Format("%s: %s", binding.row->label, ToWx(error)));
+            ShowFieldMessage(this, wxString::Format("%s: %s", binding.row->label, ToWxText(error)));
             return false;
         }
     }

@@ -35,17 +35,6 @@ enum : int
 
 constexpr double kRationalMaximum = 99999999.9;
 
-wxString ToWx(const CString& text)
-{
-    return wxString::FromUTF8(text.GetString(), static_cast<size_t>(text.GetLength()));
-}
-
-CString FromWx(const wxString& text)
-{
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    return CString(utf8.data(), static_cast<int>(utf8.length()));
-}
-
 template <class T>
 T* ExactlyA(CImiVar* value)
 {
@@ -129,7 +118,7 @@ void CEditMetadataTypeDlg::Finish(wxWindow* valueControl, const char* valueLabel
     m_valueControl = valueControl;
     if (m_tag)
         SetTitle(wxString("Edit <") + m_tag->GetName() + titleSuffix);
-    auto* description = new wxTextCtrl(this, descriptionId, m_tag ? ToWx(m_tag->GetDescription()) : wxString(),
+    auto* description = new wxTextCtrl(this, descriptionId, m_tag ? ToWxText(m_tag->GetDescription()) : wxString(),
                                        wxDefaultPosition, FromDIP(wxSize(320, 80)),
                                        wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     auto* outer = new wxBoxSizer(wxVERTICAL);
@@ -154,16 +143,16 @@ EditMetadataEnumType::EditMetadataEnumType(wxWindow* parent, const CImiLibrary& 
     CString shown;
     if (m_value)
         library.ValueToText(shown, tagId, m_value);
-    const wxString wanted = ToWx(shown).Lower();
+    const wxString wanted = ToWxText(shown).Lower();
     int match = wxNOT_FOUND;
     for (POSITION position = enumTag ? enumTag->GetFirstValuePosition() : 0; position != 0;)
     {
         u32 value = 0;
         CString text;
         enumTag->GetNextValue(position, value, text);
-        const int index = m_choice->Append(ToWx(text), reinterpret_cast<void*>(static_cast<wxUIntPtr>(value)));
+        const int index = m_choice->Append(ToWxText(text), reinterpret_cast<void*>(static_cast<wxUIntPtr>(value)));
         // As a select-string search from index 0: the second entry on, the first one last.
-        if (!wanted.empty() && ToWx(text).Lower().StartsWith(wanted) && (match == wxNOT_FOUND || match == 0))
+        if (!wanted.empty() && ToWxText(text).Lower().StartsWith(wanted) && (match == wxNOT_FOUND || match == 0))
             match = index;
     }
     if (match != wxNOT_FOUND)
@@ -198,7 +187,7 @@ EditMetadataTextType::EditMetadataTextType(wxWindow* parent, const CImiLibrary& 
     CString text;
     if (m_canEdit && !m_tag->ToText(m_value, text))
         text.Empty();
-    m_startText = ToWx(text);
+    m_startText = ToWxText(text);
     wxTextValidator validator(wxFILTER_NONE);
     if (integer)
     {
@@ -216,11 +205,11 @@ void EditMetadataTextType::OnOk(wxCommandEvent&)
 {
     if (m_edit->GetValue() != m_startText)
     {
-        const CTagTextResult parsed = ParseTagTextInto(*m_tag, *m_value, FromWx(m_edit->GetValue()));
+        const CTagTextResult parsed = ParseTagTextInto(*m_tag, *m_value, FromWxText(m_edit->GetValue()));
         if (!parsed)
         {
             FieldBeep();
-            ShowFieldMessage(this, ToWx(parsed.error));
+            ShowFieldMessage(this, ToWxText(parsed.error));
             FocusFailedControl(m_edit);
             return;
         }
