@@ -7,6 +7,9 @@
 
 #include <wx/checkbox.h>
 
+#include <map>
+#include <set>
+
 namespace {
 
 enum : int
@@ -237,5 +240,122 @@ TEST_F(CEditMetadataPropertyDlgTest, WritesAPictureOfEachPage)
             Press(shown, wxID_CANCEL);
         });
         dialog.ShowModal();
+    }
+}
+
+namespace {
+
+std::map<std::string, std::string> ByKey(const std::vector<std::string>& lines)
+{
+    std::map<std::string, std::string> byKey;
+    for (const std::string& line : lines)
+        byKey[line.substr(0, line.find(' '))] += line + "\n";
+    return byKey;
+}
+
+// The keys whose lines differ between two listings.
+std::set<std::string> ChangedKeys(const std::vector<std::string>& before, const std::vector<std::string>& after)
+{
+    const auto a = ByKey(before);
+    const auto b = ByKey(after);
+    std::set<std::string> changed;
+    for (const auto& [key, lines] : a)
+        if (!b.count(key) || b.at(key) != lines)
+            changed.insert(key);
+    for (const auto& [key, lines] : b)
+        if (!a.count(key))
+            changed.insert(key);
+    return changed;
+}
+
+// Offsets and pointers, which move whenever a directory grows; the maker note's
+// own tags are compared one by one, so its raw bytes are left out too.
+bool IsStructureKey(const std::string& key)
+{
+    static const std::set<std::string> keys{"Exif.Image.ExifTag",       "Exif.Image.GPSTag",
+                                            "Exif.Photo.InteroperabilityTag", "Exif.MakerNote.Offset",
+                                            "Exif.Photo.MakerNote",     "Exif.Nikon3.Preview"};
+    const std::string jpegOffset = ".JPEGInterchangeFormat";
+    return keys.count(key) ||
+           (key.size() > jpegOffset.size() && key.compare(key.size() - jpegOffset.size(), jpegOffset.size(), jpegOffset) == 0);
+}
+
+} // namespace
+
+// The whole road of an edit short of the frame: the real date and coordinate editors
+// opened from their pages, then the buffer's flagged items applied to three other files
+// and written; Exiv2 then finds exactly the edited tags changed.
+TEST_F(CEditMetadataPropertyDlgTest, TheEditedTagsAndNoOthersReachEachFile)
+{
+    const int result = Run([](CEditMetadataPropertyDlg& dialog) {
+        Type(dialog, kArtist, "Jane Roe");
+        DriveNextDialog([](wxDialog& dates) {
+            ClickRadio(dates, 1030);
+            Type(dates, 1034, "1");
+            Control<wxTimePickerCtrl>(dates, 1038)->SetTime(1, 0, 0);
+            EXPECT_TRUE(Press(dates, wxID_OK));
+        });
+        Press(dialog, kDateTimeOriginalBrowse);
+        dialog.GetTabCtrl()->SetCurSel(1);
+        DriveNextDialog([](wxDialog& coordinates) {
+            ClickRadio(coordinates, 1032);
+            Type(coordinates, 1039, "48.5");
+            EXPECT_TRUE(Press(coordinates, wxID_OK));
+        });
+        Press(dialog, kLatitudeBrowse);
+        EXPECT_TRUE(Press(dialog, wxID_OK));
+    });
+    ASSERT_EQ(result, wxID_OK);
+    ASSERT_EQ(FlaggedCount(m_buffer), 3);
+
+    // Written by this program anyway: the derived aperture and the GPS defaults.
+    const std::set<std::string> derived{"Exif.Photo.ApertureValue", "Exif.GPSInfo.GPSVersionID",
+                                        "Exif.GPSInfo.GPSMapDatum"};
+    for (const char* name : {"exiv2-nikon-d70.jpg", "exiv2-sony-dsc-w7.jpg", "exiv2-empty.jpg"})
+    {
+        SCOPED_TRACE(name);
+        const std::string path = CopyOfImage(name);
+        // Exiv2's own rewrite moves offsets and maker notes: the file compared against.
+        Exiv2Read(path)->writeMetadata();
+        const std::string target = PathOf(std::string("out-") + name);
+        {
+            CImiPtr<CImiImage> image = OpenAndRead(path);
+            ASSERT_TRUE(image);
+            MetadataOf(*image)->ApplyChanges(m_buffer);
+            ASSERT_EQ(image->WriteMetadata(target.c_str()), S_OK);
+        }
+        const Exiv2Listing before = ListExiv2(path);
+        const Exiv2Listing after = ListExiv2(target);
+        Exiv2::Image::AutoPtr originalImage = Exiv2Read(path);
+        const Exiv2::ExifData& original = originalImage->exifData();
+        const auto originalDate = original.findKey(Exiv2::ExifKey("Exif.Photo.DateTimeOriginal"));
+        const bool hasDate = originalDate != original.end();
+        std::set<std::string> expected{"Exif.Image.Artist", "Exif.GPSInfo.GPSLatitude"};
+        if (hasDate)
+            expected.insert("Exif.Photo.DateTimeOriginal");
+        std::set<std::string> changed = ChangedKeys(before.exif, after.exif);
+        for (const std::string& key : derived)
+            changed.erase(key);
+        for (auto it = changed.begin(); it != changed.end();)
+            it = IsStructureKey(*it) ? changed.erase(it) : std::next(it);
+        EXPECT_EQ(changed, expected);
+        EXPECT_EQ(before.iptc, after.iptc);
+        EXPECT_EQ(before.xmp, after.xmp);
+
+        Exiv2::Image::AutoPtr written = Exiv2Read(target);
+        const Exiv2::ExifData& exif = written->exifData();
+        EXPECT_EQ(exif.findKey(Exiv2::ExifKey("Exif.Image.Artist"))->toString(), "Jane Roe");
+        EXPECT_EQ(exif.findKey(Exiv2::ExifKey("Exif.GPSInfo.GPSLatitude"))->toString(), "48/1 30000/1000 0/1");
+        const auto date = exif.findKey(Exiv2::ExifKey("Exif.Photo.DateTimeOriginal"));
+        if (!hasDate)
+        {
+            EXPECT_EQ(date, exif.end());
+            continue;
+        }
+        int y = 0, mo = 0, d = 0, h = 0, mi = 0, se = 0;
+        ASSERT_EQ(sscanf(originalDate->toString().c_str(), "%d:%d:%d %d:%d:%d", &y, &mo, &d, &h, &mi, &se), 6);
+        const COleDateTime moved = COleDateTime(y, mo, d, h, mi, se) + COleDateTimeSpan(1, 1, 0, 0);
+        ASSERT_NE(date, exif.end());
+        EXPECT_EQ(date->toString(), moved.Format("%Y:%m:%d %H:%M:%S").Str());
     }
 }
