@@ -1,6 +1,7 @@
 #include "DialogTabCtrl.h"
 #include "DialogTestSupport.h"
 #include "EditMetaDlgPage.h"
+#include "EditMetaPageTables.h"
 #include "EditMetadataPropertyDlg.h"
 #include "ImiVarDateTime.h"
 #include "ImiVarGpsCoord.h"
@@ -63,6 +64,43 @@ TEST_F(CEditMetadataPropertyDlgTest, ShowsItsThreePagesFilledFromTheBuffer)
         Press(dialog, wxID_CANCEL);
     });
     EXPECT_EQ(result, wxID_CANCEL);
+}
+
+// Tab runs row by row: the control, its browse button, its revert button, then the next row.
+TEST_F(CEditMetadataPropertyDlgTest, TheKeyboardOrderFollowsTheTableOfEachPage)
+{
+    Run([](CEditMetadataPropertyDlg& dialog) {
+        const CEditMetaPageTable* const tables[] = {&kExifGeneralPage, &kExifGpsPage, &kIptcGeneralPage};
+        for (int i = 0; i < CEditMetadataPropertyDlg::kPageCount; ++i)
+        {
+            const wxWindowList& children = dialog.GetPage(i)->GetChildren();
+            const auto place = [&](int id) {
+                int index = 0;
+                for (const wxWindow* child : children)
+                {
+                    if (child->GetId() == id)
+                        return index;
+                    ++index;
+                }
+                ADD_FAILURE() << "no control " << id;
+                return -1;
+            };
+            int last = -1;
+            for (size_t r = 0; r < tables[i]->count; ++r)
+            {
+                const CEditMetaBindingRow& row = tables[i]->rows[r];
+                SCOPED_TRACE(row.label);
+                for (int id : {row.controlId, row.browseId, row.buttonId})
+                {
+                    if (id == 0)
+                        continue;
+                    EXPECT_GT(place(id), last);
+                    last = place(id);
+                }
+            }
+        }
+        Press(dialog, wxID_CANCEL);
+    });
 }
 
 TEST_F(CEditMetadataPropertyDlgTest, OkWithoutAChangeFlagsNothing)
