@@ -83,6 +83,12 @@ CEditDateTimeDlg::CEditDateTimeDlg(wxWindow* parent)
         spin->SetRange(0, kSpinMaximumDays);
         spin->SetValue(0);
         spin->Bind(wxEVT_SPIN, [days](wxSpinEvent& event) { ShowUnsigned(days, static_cast<unsigned long>(event.GetPosition())); });
+        // The buttons step on from what was typed.
+        days->Bind(wxEVT_TEXT, [days, spin](wxCommandEvent&) {
+            unsigned long typed = 0;
+            if (days->GetValue().ToULong(&typed) && typed <= static_cast<unsigned long>(kSpinMaximumDays))
+                spin->SetValue(static_cast<int>(typed));
+        });
         line->Add(spin, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
         line->Add(new wxStaticText(this, wxID_ANY, "/"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
         auto* time = new wxTimePickerCtrl(this, ids.time);

@@ -13,20 +13,6 @@
 #include <wx/textctrl.h>
 #include <wx/timectrl.h>
 
-namespace {
-
-// The time row's check box sits just before its picker: "no time" when cleared.
-wxCheckBox* TimeCheckBox(wxWindow* picker)
-{
-    const wxWindowList& siblings = picker->GetParent()->GetChildren();
-    wxWindowList::compatibility_iterator node = siblings.Find(picker);
-    if (!node || !node->GetPrevious())
-        return nullptr;
-    return dynamic_cast<wxCheckBox*>(node->GetPrevious()->GetData());
-}
-
-} // namespace
-
 CEditMetaDlgPage::CEditMetaDlgPage(wxWindow* parent, const CImiLibrary& library, CImiMetadata& buffer,
                                    const CEditMetaBindingRow* rows, size_t rowCount)
     : wxPanel(parent, wxID_ANY), m_buffer(buffer), m_bindings(library)
@@ -47,7 +33,9 @@ void CEditMetaDlgPage::BuildControls(const CEditMetaBindingRow* rows, size_t row
     for (size_t i = 0; i < rowCount; ++i)
     {
         const CEditMetaBindingRow& row = rows[i];
-        grid->Add(new wxStaticText(this, wxID_ANY, row.label), 0, wxALIGN_CENTER_VERTICAL);
+        grid->Add(new wxStaticText(this, wxID_ANY, row.label), 0,
+                  row.kind == EEditExchangeKind::MultiLineText ? wxALIGN_TOP | wxTOP : wxALIGN_CENTER_VERTICAL,
+                  FromDIP(4));
         switch (row.kind)
         {
         case EEditExchangeKind::Text:
@@ -78,9 +66,10 @@ void CEditMetaDlgPage::BuildControls(const CEditMetaBindingRow* rows, size_t row
             auto* check = new wxCheckBox(this, wxID_ANY, wxEmptyString);
             check->SetToolTip("Clear for no time");
             line->Add(check, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(4));
-            line->Add(new wxTimePickerCtrl(this, row.controlId), 1, wxALIGN_CENTER_VERTICAL);
+            auto* picker = new wxTimePickerCtrl(this, row.controlId);
+            line->Add(picker, 1, wxALIGN_CENTER_VERTICAL);
             grid->Add(line, 1, wxEXPAND);
-            auto* picker = static_cast<wxTimePickerCtrl*>(FindWindow(row.controlId));
+            m_noTimeBoxes[row.controlId] = check;
             check->Bind(wxEVT_CHECKBOX, [this, check, picker](wxCommandEvent&) {
                 picker->Enable(check->IsChecked());
                 wxCommandEvent changed(wxEVT_TIME_CHANGED, picker->GetId());
@@ -133,7 +122,7 @@ CEditMetaControlState CEditMetaDlgPage::ReadControl(const CEditMetaBinding& bind
     }
     case EEditExchangeKind::Time:
     {
-        state.hasTime = TimeCheckBox(control)->IsChecked();
+        state.hasTime = m_noTimeBoxes.at(binding.row->controlId)->IsChecked();
         static_cast<wxTimePickerCtrl*>(control)->GetTime(&state.hour, &state.minute, &state.second);
         break;
     }
@@ -169,7 +158,7 @@ void CEditMetaDlgPage::WriteControl(const CEditMetaBinding& binding)
         auto* picker = static_cast<wxTimePickerCtrl*>(control);
         picker->SetTime(state.hour, state.minute, state.second);
         picker->Enable(state.hasTime);
-        TimeCheckBox(control)->SetValue(state.hasTime);
+        m_noTimeBoxes.at(binding.row->controlId)->SetValue(state.hasTime);
         break;
     }
     }

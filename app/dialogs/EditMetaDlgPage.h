@@ -7,9 +7,11 @@
 #include <wx/panel.h>
 
 #include <functional>
+#include <map>
 
 class CImiLibrary;
 class CImiMetadata;
+class wxCheckBox;
 class wxCommandEvent;
 
 class CEditMetaDlgPage : public wxPanel
@@ -48,6 +50,8 @@ private:
     CImiMetadata& m_buffer;
     CEditMetaBindings m_bindings;
     BrowseEditor m_browseEditor;
+    // The check box of each time row, by the picker's id: cleared for "no time".
+    std::map<int, wxCheckBox*> m_noTimeBoxes;
     wxWindow* m_failedControl = nullptr;
     // False while the page itself writes its controls: their change events are not the user's.
     bool m_ready = false;
