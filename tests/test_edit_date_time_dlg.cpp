@@ -170,3 +170,14 @@ TEST_F(CEditDateTimeDlgTest, AShiftOfOneDayAndAnHourMovesEachFilesOwnDate)
         EXPECT_EQ(std::string(reinterpret_cast<char*>(raw), sizeof raw), c.after);
     }
 }
+
+TEST_F(CEditDateTimeDlgTest, WritesAPictureOfTheEditor)
+{
+    CEditDateTimeDlg dialog(nullptr);
+    dialog.SetValue(Shift('-', COleDateTimeSpan(2, 3, 4, 5)));
+    DriveNextDialog([](wxDialog& shown) {
+        EXPECT_TRUE(SaveScreenshot(shown, std::string(VELLUMAR_BUILD_DIR) + "/edit-dialog-date-time.png"));
+        Press(shown, wxID_CANCEL);
+    });
+    dialog.ShowModal();
+}

@@ -146,3 +146,14 @@ TEST_F(CEditGpsCoordDlgTest, NoneGivesNoValue)
     ASSERT_EQ(dialog.ShowModal(), wxID_OK);
     EXPECT_FALSE(dialog.GetValue());
 }
+
+TEST_F(CEditGpsCoordDlgTest, WritesAPictureOfTheEditor)
+{
+    CEditGpsCoordDlg dialog(nullptr, 90);
+    dialog.SetValue(GpsCoordinate({48, 1}, {51, 1}, {2430, 100}));
+    DriveNextDialog([](wxDialog& shown) {
+        EXPECT_TRUE(SaveScreenshot(shown, std::string(VELLUMAR_BUILD_DIR) + "/edit-dialog-coordinates.png"));
+        Press(shown, wxID_CANCEL);
+    });
+    dialog.ShowModal();
+}

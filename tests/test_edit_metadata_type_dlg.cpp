@@ -214,3 +214,11 @@ TEST_F(EditMetadataTypeDlgTest, TagsWithoutAnEditorOrAValueOpenNothing)
     EXPECT_FALSE(RunTagEditor(nullptr, Library(), m_buffer, IdOf("/Exif/Photo/ExposureTime")));
     EXPECT_EQ(wxTopLevelWindows.GetCount(), 0u);
 }
+
+TEST_F(EditMetadataTypeDlgTest, WritesAPictureOfTheRationalEditor)
+{
+    Edit("/Exif/Photo/FNumber", [](wxDialog& dialog) {
+        EXPECT_TRUE(SaveScreenshot(dialog, std::string(VELLUMAR_BUILD_DIR) + "/edit-dialog-rational.png"));
+        Press(dialog, wxID_CANCEL);
+    });
+}

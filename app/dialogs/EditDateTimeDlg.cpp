@@ -118,6 +118,7 @@ void CEditDateTimeDlg::SetValue(const CImiPtr<CImiVar>& value)
     case '=':
         m_mode = kSet;
         date->GetDateTime(m_date);
+        m_dateGiven = true;
         break;
     case '+':
         m_mode = kAdd;
@@ -147,7 +148,8 @@ void CEditDateTimeDlg::ShowMembers()
     static_cast<wxRadioButton*>(FindWindow(kIdModeSet + m_mode))->SetValue(true);
     if (m_mode == kSet)
     {
-        if (m_date.GetStatus() == COleDateTime::valid && m_date.GetYear() >= 1)
+        // Without a date of its own the pickers start at today.
+        if (m_dateGiven && m_date.GetStatus() == COleDateTime::valid)
         {
             const wxDateTime date(static_cast<wxDateTime::wxDateTime_t>(m_date.GetDay()),
                                   static_cast<wxDateTime::Month>(m_date.GetMonth() - 1), m_date.GetYear());

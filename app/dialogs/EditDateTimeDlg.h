@@ -39,5 +39,7 @@ private:
     COleDateTime m_date;
     COleDateTimeSpan m_shift;
     bool m_hasResult = false;
+    // Whether m_date came from a value rather than from construction.
+    bool m_dateGiven = false;
     Mode m_mode = kSet;
 };
