@@ -93,6 +93,27 @@ TEST_F(CEditDateTimeDlgTest, TheSetModeGivesTheDateAndTimeOfItsPickers)
     EXPECT_EQ(std::string(reinterpret_cast<char*>(raw), sizeof raw), "2023:12:24 18:05:09");
 }
 
+TEST_F(CEditDateTimeDlgTest, ADateOpensInTheSetModeWithItsDayAndTime)
+{
+    CImiPtr<CImiVarExifDateTime> date(new CImiVarExifDateTime());
+    ASSERT_TRUE(date->SetDateTime(COleDateTime(2003, 9, 26, 8, 19, 51)));
+    CEditDateTimeDlg dialog(nullptr);
+    dialog.SetValue(CImiPtr<CImiVar>(date));
+    DriveNextDialog([](wxDialog& shown) {
+        EXPECT_TRUE(Control<wxRadioButton>(shown, kModeSet)->GetValue());
+        const wxDateTime day = Control<wxDatePickerCtrl>(shown, kSetDate)->GetValue();
+        EXPECT_EQ(day.GetYear(), 2003);
+        EXPECT_EQ(day.GetMonth(), wxDateTime::Sep);
+        EXPECT_EQ(day.GetDay(), 26);
+        int hour = 0, minute = 0, second = 0;
+        Control<wxTimePickerCtrl>(shown, kSetTime)->GetTime(&hour, &minute, &second);
+        EXPECT_EQ(hour * 10000 + minute * 100 + second, 81951);
+        EXPECT_FALSE(shown.FindWindow(kAddDays)->IsEnabled());
+        Press(shown, wxID_CANCEL);
+    });
+    dialog.ShowModal();
+}
+
 TEST_F(CEditDateTimeDlgTest, ADayCountThatIsNoNumberKeepsTheDialogOpen)
 {
     CEditDateTimeDlg dialog(nullptr);
