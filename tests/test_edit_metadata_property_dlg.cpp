@@ -314,8 +314,9 @@ bool IsStructureKey(const std::string& key)
                                             "Exif.Photo.InteroperabilityTag", "Exif.MakerNote.Offset",
                                             "Exif.Photo.MakerNote",     "Exif.Nikon3.Preview"};
     const std::string jpegOffset = ".JPEGInterchangeFormat";
-    return keys.count(key) ||
-           (key.size() > jpegOffset.size() && key.compare(key.size() - jpegOffset.size(), jpegOffset.size(), jpegOffset) == 0);
+    const bool jpegPointer = key.size() > jpegOffset.size() &&
+                             key.compare(key.size() - jpegOffset.size(), jpegOffset.size(), jpegOffset) == 0;
+    return keys.count(key) || jpegPointer;
 }
 
 } // namespace

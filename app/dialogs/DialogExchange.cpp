@@ -81,7 +81,8 @@ wxString IntegerRangeMessage(long value, long minimum, long maximum)
 
 wxString FloatRangeMessage(double value, double minimum, double maximum)
 {
-    return wxString::FromUTF8(FormatC("Value:%f should be greater than %f and less than %f\n", value, minimum, maximum));
+    return wxString::FromUTF8(
+        FormatC("Value:%f should be greater than %f and less than %f\n", value, minimum, maximum));
 }
 
 void ShowFieldMessage(wxWindow* parent, const wxString& message)

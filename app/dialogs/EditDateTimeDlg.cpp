@@ -82,7 +82,9 @@ CEditDateTimeDlg::CEditDateTimeDlg(wxWindow* parent)
         auto* spin = new wxSpinButton(this, ids.spin, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
         spin->SetRange(0, kSpinMaximumDays);
         spin->SetValue(0);
-        spin->Bind(wxEVT_SPIN, [days](wxSpinEvent& event) { ShowUnsigned(days, static_cast<unsigned long>(event.GetPosition())); });
+        spin->Bind(wxEVT_SPIN, [days](wxSpinEvent& event) {
+            ShowUnsigned(days, static_cast<unsigned long>(event.GetPosition()));
+        });
         // The buttons step on from what was typed.
         days->Bind(wxEVT_TEXT, [days, spin](wxCommandEvent&) {
             unsigned long typed = 0;

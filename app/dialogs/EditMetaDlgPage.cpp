@@ -117,7 +117,10 @@ CEditMetaControlState CEditMetaDlgPage::ReadControl(const CEditMetaBinding& bind
         auto* choice = static_cast<wxChoice*>(control);
         const int selection = choice->GetSelection();
         if (selection != wxNOT_FOUND)
-            state.entry = static_cast<long>(reinterpret_cast<wxIntPtr>(choice->GetClientData(static_cast<unsigned>(selection))));
+        {
+            void* data = choice->GetClientData(static_cast<unsigned>(selection));
+            state.entry = static_cast<long>(reinterpret_cast<wxIntPtr>(data));
+        }
         break;
     }
     case EEditExchangeKind::Time:

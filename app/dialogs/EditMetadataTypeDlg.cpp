@@ -168,7 +168,8 @@ void EditMetadataEnumType::OnOk(wxCommandEvent&)
     u32 element = 0;
     if (selection != wxNOT_FOUND && m_value->GetULong(&element, 0))
     {
-        const auto chosen = static_cast<u32>(reinterpret_cast<wxUIntPtr>(m_choice->GetClientData(static_cast<unsigned>(selection))));
+        void* data = m_choice->GetClientData(static_cast<unsigned>(selection));
+        const auto chosen = static_cast<u32>(reinterpret_cast<wxUIntPtr>(data));
         if (chosen != element)
         {
             CImiPtr<CImiVar> changed = m_value->Clone();
