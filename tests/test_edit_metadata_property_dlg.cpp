@@ -232,6 +232,26 @@ TEST_F(CEditMetadataPropertyDlgTest, BrowseResultsAreStoredFlaggedAndTheReadOnly
     EXPECT_TRUE(IsFlagged(m_buffer, "/Exif/Gps/Latitude"));
 }
 
+TEST_F(CEditMetadataPropertyDlgTest, CancellingABrowseEditorChangesNothing)
+{
+    Run([](CEditMetadataPropertyDlg& dialog) {
+        const std::string shown = TextIn(dialog, kDateTimeOriginal);
+        DriveNextDialog([](wxDialog& dates) {
+            ClickRadio(dates, 1030);
+            Press(dates, wxID_CANCEL);
+        });
+        Press(dialog, kDateTimeOriginalBrowse);
+        EXPECT_EQ(TextIn(dialog, kDateTimeOriginal), shown);
+        EXPECT_FALSE(dialog.FindWindow(1039)->IsEnabled());
+        dialog.GetTabCtrl()->SetCurSel(1);
+        DriveNextDialog([](wxDialog& coordinates) { Press(coordinates, wxID_CANCEL); });
+        Press(dialog, kLatitudeBrowse);
+        EXPECT_FALSE(dialog.FindWindow(1072)->IsEnabled());
+        EXPECT_TRUE(Press(dialog, wxID_OK));
+    });
+    EXPECT_EQ(FlaggedCount(m_buffer), 0);
+}
+
 TEST_F(CEditMetadataPropertyDlgTest, RunEditPropertiesDialogAnswersWhetherThereIsAnythingToApply)
 {
     DriveNextDialog([](wxDialog& dialog) { Press(dialog, wxID_OK); });
