@@ -1,5 +1,6 @@
 #include "DialogTabCtrl.h"
 #include "DialogTestSupport.h"
+#include "FirstShow.h"
 
 #include <wx/frame.h>
 #include <wx/panel.h>
@@ -29,7 +30,7 @@ protected:
             EXPECT_TRUE(m_tabs->InsertItem(i, wxString::Format("Page %d", i), page));
         }
         m_frame->SetSize(400, 300);
-        m_frame->Show();
+        ShowForTheFirstTime(*m_frame);
         PumpFor(100);
     }
     ~CDialogTabCtrlTest() override { m_frame->Destroy(); }
