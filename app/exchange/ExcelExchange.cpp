@@ -208,8 +208,6 @@ HRESULT ImportSingleWorkbook(const CString& exchangePath, const std::vector<CStr
     HRESULT hr = ReadWorkbookRows(exchangePath, sink, &rows);
     if (FAILED(hr))
         return hr;
-    for (ExchangeRecord& row : rows)
-        row.tag.Trim();
     hr = ImportSingleFile(rows, listedPaths, options, sink, unavailable);
     sink.OnWorkEnd(hr, WORK_IMPORT_CSV);
     return hr;

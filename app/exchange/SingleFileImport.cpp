@@ -108,7 +108,7 @@ HRESULT ImportSingleFile(const ExchangeRecords& records, const std::vector<CStri
         {
             savePending();
             section.reset();
-            const CString path = TrimRecordText(record.value);
+            const CString& path = record.value;
             if (CImiPtr<CImiImage> image = OpenTarget(path, sink))
                 section = std::make_unique<CImportSection>(std::move(image), path);
         }
@@ -116,9 +116,8 @@ HRESULT ImportSingleFile(const ExchangeRecords& records, const std::vector<CStri
         {
             if (!applies || !section || !section->CanApply())
                 continue;
-            const CString tag = TrimRecordText(record.tag);
-            if (!section->Apply(tag, record.value))
-                unavailable.Add(tag);
+            if (!section->Apply(record.tag, record.value))
+                unavailable.Add(record.tag);
             pending = true;
         }
     }

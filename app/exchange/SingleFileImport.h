@@ -2,7 +2,9 @@
 // The one-file import shared by the three formats: each section, the records
 // after a "/File/Main/FilePath" record, is applied to the image whose path that
 // record names, and the image is written back, but only when it is one of the
-// listed files (compared as exact byte strings).
+// listed files (compared as exact byte strings). The records come as their
+// format's reader gives them: paths and values are not trimmed again, since
+// tag names and file names may end in blanks.
 #include "CString.h"
 #include "ExchangeRecords.h"
 #include "ExchangeSink.h"
