@@ -12,6 +12,16 @@ namespace {
 
 constexpr const char* kImportStatus = "Import from a single file";
 
+// "Error: file cannot be <what>!" and the path + " cannot be <what>!".
+void LogTargetError(IExchangeSink& sink, const char* what, const CString& path)
+{
+    sink.SetStatusText(kImportStatus);
+    sink.AppendText(CString("Error: file cannot be ") + what + "!");
+    sink.AppendNewLine();
+    sink.AppendText(path + " cannot be " + what + "!");
+    sink.AppendNewLine();
+}
+
 // The section being applied: its image, open, with an applier on its set.
 class CImportSection
 {
@@ -31,11 +41,7 @@ public:
         m_applier->Finish();
         if (listed.count(m_path) == 0)
         {
-            sink.SetStatusText(kImportStatus);
-            sink.AppendText("Error: file cannot be found!");
-            sink.AppendNewLine();
-            sink.AppendText(m_path + " cannot be found!");
-            sink.AppendNewLine();
+            LogTargetError(sink, "found", m_path);
             return E_CANNOT_OPEN_FILE;
         }
         const HRESULT hr = m_image->WriteMetadataReplacing(toRecycleBin);
@@ -68,11 +74,7 @@ CImiPtr<CImiImage> OpenTarget(const CString& path, IExchangeSink& sink)
         image->ReadMetadata();
         return image;
     }
-    sink.SetStatusText(kImportStatus);
-    sink.AppendText("Error: file cannot be opened!");
-    sink.AppendNewLine();
-    sink.AppendText(path + " cannot be opened!");
-    sink.AppendNewLine();
+    LogTargetError(sink, "opened", path);
     return nullptr;
 }
 
