@@ -103,6 +103,21 @@ TEST_F(ExchangeBadInput, FilesThatAreNoneOfTheFormatsChangeNothing)
     }
 }
 
+TEST_F(ExchangeBadInput, WorkbookOver20MegabytesReadsWholeAndAppliesOnlyItsRecords)
+{
+    // 1,400 rows of 8,000 characters: about 22 MB of UTF-16 text.
+    std::vector<std::vector<CString>> rows = {{"Tag", "ValueOfTag"}, {"/File/Main/FilePath", CString(m_image)}};
+    for (int i = 0; i < 1400; ++i)
+        rows.push_back({CString("/Exif/No/Such" + std::to_string(i)), CString(std::to_string(i) + std::string(8000, 'a' + i % 26))});
+    const std::string path = m_folder.Write("big.xls", Workbook(rows));
+    ASSERT_GT(ReadBytes(path).size(), 20u << 20);
+    CRecordingExchangeSink sink;
+    CUnavailableTags unavailable;
+    EXPECT_EQ(ImportSingleWorkbook(CString(path), {CString(m_image)}, ExchangeOptions{nullptr, false}, sink, unavailable),
+              S_OK);
+    EXPECT_EQ(unavailable.Paths().size(), 1400u);
+}
+
 TEST_F(ExchangeBadInput, WorkbookFailuresGiveThePartsMessages)
 {
     const std::string garbage = m_folder.Write("garbage.xls", Garbage(5000));

@@ -23,7 +23,15 @@ public:
         if (m_handle)
             freexl_close(m_handle);
     }
-    const void** Out() { return &m_handle; }
+    // freexl_open's result: only an opened workbook is closed here.
+    bool Open(const char* path)
+    {
+        const void* handle = nullptr;
+        if (freexl_open(path, &handle) != FREEXL_OK || !handle)
+            return false;
+        m_handle = handle;
+        return true;
+    }
     const void* Get() const { return m_handle; }
 
 private:
@@ -49,7 +57,7 @@ bool SelectSheet(const void* handle, const CString& sheetName)
 XlsReadStatus ReadInThisProcess(const char* path, const CString& sheetName, XlsRows* rows)
 {
     CFreexlHandle handle;
-    if (freexl_open(path, handle.Out()) != FREEXL_OK || !handle.Get())
+    if (!handle.Open(path))
         return XlsReadStatus::CannotOpen;
     if (!SelectSheet(handle.Get(), sheetName))
         return XlsReadStatus::NoSheet;
