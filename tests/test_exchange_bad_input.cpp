@@ -128,10 +128,10 @@ TEST_F(ExchangeBadInput, WorkbookFailuresGiveThePartsMessages)
     std::vector<CString> values;
     EXPECT_EQ(ReadWorkbookForImport(CString(garbage), sink, tags, values), E_CANNOT_OPEN_FILE);
     EXPECT_EQ(ReadWorkbookForImport(CString(otherSheet), sink, tags, values), E_INVALID_FORMAT_FILE);
-    EXPECT_EQ(ReadWorkbookForImport(CString(missing), sink, tags, values), E_INVALID_FORMAT_FILE);
+    EXPECT_EQ(ReadWorkbookForImport(CString(missing), sink, tags, values), E_CANNOT_OPEN_FILE);
     EXPECT_EQ(sink.messages, (std::vector<std::string>{"Vellumar: The file " + garbage + " cannot be opened.",
                                                        "Vellumar: Invalid format file " + otherSheet,
-                                                       "Vellumar: Invalid format file " + missing}));
+                                                       "Vellumar: The file " + missing + " cannot be opened."}));
     EXPECT_TRUE(sink.starts.empty());
 }
 

@@ -103,7 +103,8 @@ HRESULT ReadWorkbookRows(const CString& path, IExchangeSink& sink, ExchangeRecor
     COdbcSystem system;
     system.Initialize();
     COdbcDatabase database(system);
-    if (!database.Open(nullptr, FormatExcelConnectionText(path), "", "", 0))
+    // The store opens a missing workbook for writing; a read needs the file.
+    if (!Exists(path) || !database.Open(nullptr, FormatExcelConnectionText(path), "", "", 0))
     {
         sink.ShowMessage("The file " + path + " cannot be opened.", "Vellumar");
         return E_CANNOT_OPEN_FILE;
