@@ -91,6 +91,7 @@ public:
     u32 GetMaxCount() const { return m_maxCount; }
 
     void SetTagFormatters(TagToTextFn toText, TagFromTextFn fromText, TagToDisplayFn toDisplay);
+    bool HasTextParser() const { return m_fromText != nullptr; }
 
     // Replaces value by a new value of this tag parsed from text.
     virtual int ParseText(CImiPtr<CImiVar>& value, const CString& text) const;
