@@ -9,6 +9,7 @@
 #include "ImiVarInteger.h"
 #include "ImiVarRational.h"
 #include "ImiVarText.h"
+#include "MetadataKeys.h"
 #include "OleDateTime.h"
 #include "Picture.h"
 #include "TagsRegistryServer.h"
@@ -59,6 +60,10 @@ bool DetachFromBuffer(Exiv2::BasicIo& io, const BYTE* buffer)
         return false;
     return io.mmap(false) != buffer;
 }
+
+// The Exiv2 keys of the derived Aperture and the GPS defaults that a write adds.
+constexpr const char* kDerivedKeys[] = {"Exif.Photo.ApertureValue", "Exif.GPSInfo.GPSVersionID",
+                                        "Exif.GPSInfo.GPSMapDatum"};
 
 } // namespace
 
@@ -247,6 +252,7 @@ HRESULT CImiImage::RebuildFile(const BYTE** data, size_t* size)
         return m_pendingError;
     try
     {
+        const std::set<std::string> held = MetadataKeysOf(*m_image, true);
         if (m_metadata)
         {
             AddDefaultGpsTags();
@@ -256,11 +262,20 @@ HRESULT CImiImage::RebuildFile(const BYTE** data, size_t* size)
         }
         if (!DetachFromBuffer(m_image->io(), m_file.GetBuffer()))
             return E_IMI_WRITE_FAILED;
+        // What the file is to hold: what it held, less what was cleared or deleted,
+        // plus what was added. Exiv2 may rebuild less without a word. The values the
+        // program derives are not the user's: a format without room for them loses nothing.
+        std::set<std::string> meant = MetadataKeysOf(*m_image, true);
+        for (const char* derived : kDerivedKeys)
+            if (!held.count(derived))
+                meant.erase(derived);
         m_image->writeMetadata();
         Exiv2::BasicIo& io = m_image->io();
         *size = io.size();
         *data = io.mmap(false);
-        return *data || *size == 0 ? S_OK : E_IMI_WRITE_FAILED;
+        if (!*data && *size != 0)
+            return E_IMI_WRITE_FAILED;
+        return CheckRebuiltKeys(meant, m_image->imageType(), *data, *size);
     }
     catch (const Exiv2::AnyError& error)
     {

@@ -61,7 +61,9 @@ public:
     // block leaves that block as it is. The target's open error;
     // E_IMI_WRITE_NOT_SUPPORTED when Exiv2 cannot write the format, or refused a
     // clear or copy since the last write; E_IMI_READ_FAILED after a failed read;
-    // E_IMI_WRITE_FAILED for other Exiv2 errors; the write error. On a failure the
+    // E_IMI_WRITE_FAILED for other Exiv2 errors; E_IMI_WRITE_LOST_DATA when the
+    // rebuilt file would lack a datum that was neither cleared nor deleted (Exiv2
+    // drops what it cannot carry over); the write error. On a failure the
     // target is left empty or short. The image's own file is refused (E_INVALIDARG):
     // it is replaced through WriteMetadataReplacing.
     HRESULT WriteMetadata(const char* target);
@@ -99,7 +101,9 @@ public:
     HRESULT ExportMetadataXml(const char* path);
     HRESULT ExportMetadataXmlTemplate(const char* path, std::vector<u32> ids);
     // Applies the document's EXIF and IPTC values to the set, flagged, for a
-    // following write. E_IMI_XML_PARSE, changing nothing, when it cannot be parsed.
+    // following write; a value equal to the set's leaves its item as it is, so an
+    // unchanged document rewrites nothing. E_IMI_XML_PARSE, changing nothing, when
+    // it cannot be parsed.
     HRESULT ImportMetadataXml(const char* path);
 
 private:

@@ -6,7 +6,6 @@
 #include "TagsRegistryServer.h"
 #include "tags/XmpPropertyNameSet.h"
 
-#include <algorithm>
 #include <array>
 #include <exiv2/tags.hpp>
 #include <exiv2/value.hpp>
@@ -51,8 +50,12 @@ Exiv2::Value::AutoPtr ToExiv2Value(const CImiVar& value, Exiv2::TypeId typeId)
     std::vector<BYTE> raw(static_cast<size_t>(size) + 1);
     if (!value.WriteRaw(raw.data(), size, IMI_LITTLE_ENDIAN))
         return Exiv2::Value::AutoPtr();
+    // EXIF counts an ASCII value with its terminating NUL, which the raw form of a
+    // text leaves out; without it, fields that Exiv2 packs together (Make and
+    // Model in a CRW) run into each other.
+    const long length = typeId == Exiv2::asciiString ? size + 1 : size;
     Exiv2::Value::AutoPtr exiv2Value = Exiv2::Value::create(typeId);
-    if (exiv2Value->read(raw.data(), size, Exiv2::littleEndian) != 0)
+    if (exiv2Value->read(raw.data(), length, Exiv2::littleEndian) != 0)
         return Exiv2::Value::AutoPtr();
     return exiv2Value;
 }
@@ -67,17 +70,15 @@ bool IsWritable(const CImiMetadataItem& item)
     return tag && !(tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY));
 }
 
-// The first datum of the subgroup's tag: by the key, then, for subgroups that several
-// Exiv2 groups share, by the group of each datum.
-Exiv2::ExifData::iterator FindExifDatum(Exiv2::ExifData& data, const Exiv2::ExifKey& key, u32 subgroup)
+// The n-th datum of the subgroup's tag in Exiv2's order, which the reader made the
+// n-th item with its id (several Exiv2 groups may share a subgroup); end when there
+// are fewer.
+Exiv2::ExifData::iterator FindExifDatum(Exiv2::ExifData& data, u16 tag, u32 subgroup, u32 n)
 {
-    const auto found = data.findKey(key);
-    if (found != data.end())
-        return found;
-    const u16 tag = key.tag();
-    return std::find_if(data.begin(), data.end(), [&](const Exiv2::Exifdatum& datum) {
-        return datum.tag() == tag && ExifSubgroupOfIfdId(datum.ifdId()) == subgroup;
-    });
+    for (auto it = data.begin(); it != data.end(); ++it)
+        if (it->tag() == tag && ExifSubgroupOfIfdId(it->ifdId()) == subgroup && n-- == 0)
+            return it;
+    return data.end();
 }
 
 // The IPTC value type of a type code; false for codes that are not written.
@@ -271,12 +272,15 @@ std::unique_ptr<Exiv2::ExifKey> MakeExifKey(u32 tagId)
 
 void WriteExifItems(CImiMetadata& metadata, Exiv2::ExifData& data)
 {
+    // The occurrence that each id has reached in the set's order.
+    std::unordered_map<u32, u32> occurrences;
     for (CImiMetadata::Position at = metadata.GetFirstPosition(IMI_GROUP_EXIF); at;
          metadata.GetNextPosition(at, IMI_GROUP_EXIF))
     {
         const CImiMetadataItem& item = metadata.GetAt(at);
         const u32 tagId = item.GetTagId();
         const auto subgroup = static_cast<u32>(SubgroupOfId(tagId));
+        const u32 occurrence = occurrences[tagId]++;
         try
         {
             const std::unique_ptr<Exiv2::ExifKey> key = MakeExifKey(tagId);
@@ -290,7 +294,10 @@ void WriteExifItems(CImiMetadata& metadata, Exiv2::ExifData& data)
                 const Exiv2::Value::AutoPtr value = ToExiv2Value(*item.GetValue(), typeId);
                 if (!value.get())
                     continue;
-                const auto datum = FindExifDatum(data, *key, subgroup);
+                // Items beyond the datums the file has end in the first one.
+                auto datum = FindExifDatum(data, key->tag(), subgroup, occurrence);
+                if (datum == data.end())
+                    datum = FindExifDatum(data, key->tag(), subgroup, 0);
                 if (datum != data.end())
                     datum->setValue(value.get());
                 else
@@ -298,7 +305,7 @@ void WriteExifItems(CImiMetadata& metadata, Exiv2::ExifData& data)
             }
             else if (item.IsModified())
             {
-                const auto datum = FindExifDatum(data, *key, subgroup);
+                const auto datum = FindExifDatum(data, key->tag(), subgroup, occurrence);
                 if (datum != data.end())
                     data.erase(datum);
             }

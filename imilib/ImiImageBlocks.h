@@ -33,7 +33,9 @@ std::unique_ptr<Exiv2::ExifKey> MakeExifKey(u32 tagId);
 // Puts the flagged items of the group into Exiv2's data: a flagged item with a
 // value sets or adds its tag, one without a value erases it. Items of tags the
 // registry lacks, or marks System or ReadOnly, are not written; nor are EXIF
-// tags of the groups the catalogue lacks. The n-th item of a Repeatable IPTC
-// dataset goes to the n-th datum with its key; any other item to the first.
+// tags of the groups the catalogue lacks. The n-th item of an EXIF tag goes to the
+// n-th datum of its tag and subgroup (a maker note's tag that two of Exiv2's groups
+// carry), as the reader made them; the n-th item of a Repeatable IPTC dataset to
+// the n-th datum with its key; any other item to the first.
 void WriteExifItems(CImiMetadata& metadata, Exiv2::ExifData& data);
 void WriteIptcItems(CImiMetadata& metadata, Exiv2::IptcData& data);

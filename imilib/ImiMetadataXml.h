@@ -9,10 +9,13 @@
 
 // Writes the document of metadata (null: three empty sections) to path, formatted
 // UTF-8. With templateIds only those tags are written, in the template's order.
-// The system's error when the file cannot be written.
+// Each value names its own type and has a text that imports back as the same
+// value: the tag's text, or the plain form of its type where that text does not
+// read back. The system's error when the file cannot be written.
 HRESULT SaveMetadataDocument(const char* path, CImiMetadata* metadata, const std::vector<u32>* templateIds);
 
 // Applies every "ExifInfo" and "IptcInfo" section of the document at path to
-// metadata, in document order. E_IMI_XML_PARSE, with metadata unchanged, when
+// metadata, in document order; a value equal to the item's leaves it as it is,
+// unflagged. A text that a parse reads only in part is passed over. E_IMI_XML_PARSE, with metadata unchanged, when
 // the file cannot be parsed.
 HRESULT LoadMetadataDocument(const char* path, CImiMetadata& metadata);

@@ -48,20 +48,21 @@ void FormatArrayText(CString& out, i32 count, i32 maxItems, AppendElement append
         out += " ...";
 }
 
-// The array parse form: parseToken(token, index) for the tokens in order, until
-// one does not parse, none is left or maxItems (when above 0) were taken.
-// The result is the number of tokens parsed.
+// The array parse form: parseToken(token, index) for the tokens in order; it
+// consumes its whole token or fails. The result is the number of tokens, or 0
+// when one does not parse or more than maxItems (when above 0) are given: a parse
+// that stops early would report a value the text does not hold.
 template <typename ParseToken>
 i32 ParseArrayTokens(const CString& text, i32 maxItems, ParseToken parseToken)
 {
     const std::vector<std::string> tokens = SplitTokens(text, kArraySeparators);
+    if (maxItems > 0 && tokens.size() > static_cast<size_t>(maxItems))
+        return 0;
     i32 parsed = 0;
     for (const std::string& token : tokens)
     {
-        if (maxItems > 0 && parsed == maxItems)
-            break;
         if (!parseToken(token, parsed))
-            break;
+            return 0;
         ++parsed;
     }
     return parsed;

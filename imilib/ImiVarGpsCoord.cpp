@@ -155,14 +155,15 @@ BOOL CImiVarExifGpsCoord::FromString(const CString& text, i32)
     CString spaced = text;
     spaced.Replace(kDegreeSign, " ");
     const std::vector<std::string> tokens = SplitTokens(spaced, kCoordSeparators);
+    // Every token is one whole number: a text the parse cannot read to its end is no coordinate.
+    if (tokens.size() > kElementCount)
+        return FALSE;
     double numbers[kElementCount] = {};
-    size_t n = 0;
-    for (; n < kElementCount && n < tokens.size(); ++n)
+    const size_t n = tokens.size();
+    for (size_t i = 0; i < n; ++i)
     {
-        const char* cursor = tokens[n].c_str();
-        if (!ReadDouble(cursor, numbers[n]))
-            break;
-        if (!std::isfinite(numbers[n]) || numbers[n] < 0)
+        const char* cursor = tokens[i].c_str();
+        if (!ReadDouble(cursor, numbers[i]) || *cursor != '\0' || !std::isfinite(numbers[i]) || numbers[i] < 0)
             return FALSE;
     }
     // Whole degrees and minutes within the limits, so the truncation below stays in range.

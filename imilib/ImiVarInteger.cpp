@@ -210,7 +210,8 @@ BOOL CImiVarIntegerArray<Derived, Element>::FromString(const CString& text, i32 
         const char* cursor = token.c_str();
         i64 number = 0;
         if (!ReadBoundedInteger(cursor, Traits::kSyntax, std::numeric_limits<Element>::min(),
-                                std::numeric_limits<Element>::max(), number))
+                                std::numeric_limits<Element>::max(), number) ||
+            *cursor != '\0')
             return false;
         if (static_cast<size_t>(index) >= elements.size())
             elements.resize(static_cast<size_t>(index) + 1);

@@ -334,7 +334,7 @@ BOOL CImiVarFractionArray<Derived, Fraction>::FromString(const CString& text, i3
         constexpr i64 low = std::numeric_limits<Term>::min();
         constexpr i64 high = std::numeric_limits<Term>::max();
         if (!ReadBoundedInteger(cursor, syntax, low, high, numerator) || *cursor++ != '/' ||
-            !ReadBoundedInteger(cursor, syntax, low, high, denominator))
+            !ReadBoundedInteger(cursor, syntax, low, high, denominator) || *cursor != '\0')
             return false;
         if (static_cast<size_t>(index) >= elements.size())
             elements.resize(static_cast<size_t>(index) + 1);

@@ -17,6 +17,8 @@ constexpr BYTE kAsciiPrefix[kPrefixSize] = {'A', 'S', 'C', 'I', 'I', 0, 0, 0};
 constexpr BYTE kJisPrefix[kPrefixSize] = {'J', 'I', 'S', 0, 0, 0, 0, 0};
 constexpr BYTE kUnicodePrefix[kPrefixSize] = {'U', 'N', 'I', 'C', 'O', 'D', 'E', 0};
 constexpr BYTE kUnicodeMixedPrefix[kPrefixSize] = {'U', 'n', 'i', 'c', 'o', 'd', 'e', 0};
+// Exiv2 and most cameras write a comment without a character code this way.
+constexpr BYTE kUndefinedPrefix[kPrefixSize] = {0, 0, 0, 0, 0, 0, 0, 0};
 constexpr i32 kAsciiCodeLength = 5;
 constexpr const char* kJisText = "Unsupported JIS string";
 
@@ -227,7 +229,7 @@ BOOL CImiVarExifComment::ReadRaw(const BYTE* data, i32 size, i32 count, i32)
     const char* body = reinterpret_cast<const char*>(data + kPrefixSize);
     const size_t bodySize = static_cast<size_t>(count - kPrefixSize);
     CString text;
-    if (memcmp(data, kAsciiPrefix, kAsciiCodeLength) == 0)
+    if (memcmp(data, kAsciiPrefix, kAsciiCodeLength) == 0 || memcmp(data, kUndefinedPrefix, kPrefixSize) == 0)
         text = UpToNul(body, bodySize);
     else if (memcmp(data, kJisPrefix, kPrefixSize) == 0)
         text = kJisText;

@@ -81,7 +81,8 @@ public:
     i32 Compare(const CImiVar& other) const override;
     BOOL GetULong(u32* out, i32 index) const override;
     BOOL SetULong(u32 value, i32 index) override;
-    // Codes "ASCII", "JIS" and "UNICODE"/"Unicode" (UTF-16, low byte first); others fail.
+    // Codes "ASCII", "JIS", "UNICODE"/"Unicode" (UTF-16, low byte first) and the
+    // undefined code (eight zero bytes, the text read as ASCII); others fail.
     BOOL ReadRaw(const BYTE* data, i32 size, i32 count, i32 byteOrder) override;
     BOOL WriteRaw(BYTE* buffer, i32 size, i32 byteOrder) const override;
     BOOL ToString(CString& out, i32 maxItems) const override;

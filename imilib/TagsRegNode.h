@@ -96,6 +96,7 @@ public:
     TagToDisplayFn GetToDisplayFormatter() const { return m_toDisplay; }
     // Whether the display is the tag's own (a formatter or value texts) rather than the value's text.
     virtual bool HasOwnDisplay() const { return m_toDisplay != nullptr; }
+    bool HasTextParser() const { return m_fromText != nullptr; }
 
     // Replaces value by a new value of this tag parsed from text.
     virtual int ParseText(CImiPtr<CImiVar>& value, const CString& text) const;

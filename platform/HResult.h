@@ -63,6 +63,8 @@ constexpr HRESULT E_IMI_WRITE_NOT_SUPPORTED = MakeHResult(0x80040261u);
 constexpr HRESULT E_IMI_UNKNOWN_IMAGE = MakeHResult(0x80040262u);
 constexpr HRESULT E_IMI_READ_FAILED = MakeHResult(0x80040271u);
 constexpr HRESULT E_IMI_WRITE_FAILED = MakeHResult(0x80040272u);
+// The rebuilt file lacks metadata that the write was not asked to remove.
+constexpr HRESULT E_IMI_WRITE_LOST_DATA = MakeHResult(0x80040273u);
 constexpr HRESULT E_IMI_MAPPING_FAILED = MakeHResult(0x80040300u);
 constexpr HRESULT E_IMI_DECODE_FAILED = MakeHResult(0x80040301u);
 constexpr HRESULT E_IMI_XML_PARSE = MakeHResult(0x80040310u);

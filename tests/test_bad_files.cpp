@@ -95,7 +95,8 @@ TEST_F(BadFiles, EveryOperationEndsWithACodeAndLeavesTheFileAsItWas)
             }
             else if (FAILED(written))
             {
-                EXPECT_TRUE(written == E_IMI_WRITE_FAILED || written == E_IMI_WRITE_NOT_SUPPORTED)
+                EXPECT_TRUE(written == E_IMI_WRITE_FAILED || written == E_IMI_WRITE_NOT_SUPPORTED ||
+                            written == E_IMI_WRITE_LOST_DATA)
                     << std::hex << written;
             }
         }

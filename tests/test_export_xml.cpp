@@ -317,9 +317,10 @@ TEST_F(MetadataDocument, UnknownPathsAndRefusedValuesArePassedOver)
 {
     WriteFile(Path("b.xml"), Document("<ExifInfo>" + Property("/Exif/Image/Nothing", "ascii", "1", "a") +
                                       Property("/Exif/Image", "ascii", "1", "a") +
-                                      Property("/Exif/Image/Make", "ascii", "1", "!") +
                                       "<Property><type>ascii</type><count>1</count><Value>a</Value></Property>" +
                                       Property("/Exif/Photo/ExposureTime", "urational", "1", "1/8") +
+                                      // Neither the tag's parser nor its class reads it.
+                                      Property("/Exif/Photo/ExposureTime", "urational", "1", "!") +
                                       "</ExifInfo>"));
     CImiMetadata imported;
     ASSERT_EQ(LoadMetadataDocument(Path("b.xml").c_str(), imported), S_OK);
@@ -443,7 +444,8 @@ TEST_F(MetadataDocument, TemplateListsItsTagsInItsOrderWithEmptyValuesForMissing
         }
     EXPECT_EQ(listed, (std::vector<std::string>{
                           "FileInfo /File/Main/FilePath type=ascii count=14 Value=/photos/a.jpg",
-                          "ExifInfo /Exif/Photo/ExposureTime type=urational count=4 Value=1/8",
+                          // A value names its own type, so one the file holds in another type imports as it is.
+                          "ExifInfo /Exif/Photo/ExposureTime type=ascii count=4 Value=1/8",
                           "IptcInfo /Iptc/Application/Caption type=ascii count=0 Value=",
                           "IptcInfo /Iptc/Application/Keywords type=ascii count=3 Value=k1",
                           "IptcInfo /Iptc/Application/Keywords type=ascii count=3 Value=k2",

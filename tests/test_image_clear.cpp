@@ -1,8 +1,10 @@
 #include "ImageFixture.h"
 #include "ImiVarInteger.h"
 #include "ImiVarRational.h"
+#include "MetadataKeys.h"
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -192,11 +194,14 @@ TEST_F(ImageClearAndCopy, EveryFixtureClearsAndCopiesAsExiv2Does)
             const std::string baseline = PathOf("exiv2-" + name);
             WriteBytes(baseline, ReadBytes(FixturePath("images", name)));
             bool refused = false;
+            std::vector<std::string> lost;
             try
             {
                 Exiv2::Image::AutoPtr exiv2 = Exiv2Read(baseline);
                 operation.exiv2(*exiv2);
+                const std::set<std::string> meant = MetadataKeysOf(*exiv2, true);
                 exiv2->writeMetadata();
+                lost = LostMetadataKeys(meant, MetadataKeysOf(*Exiv2Read(baseline), false), exiv2->imageType());
             }
             catch (const Exiv2::AnyError&)
             {
@@ -213,6 +218,13 @@ TEST_F(ImageClearAndCopy, EveryFixtureClearsAndCopiesAsExiv2Does)
             {
                 EXPECT_LT(written, 0);
                 EXPECT_TRUE(ReadBytes(target).empty());
+                continue;
+            }
+            // Where Exiv2's own write leaves out what the operation made (XMP in a
+            // CRW), ours is refused.
+            if (!lost.empty())
+            {
+                EXPECT_EQ(written, E_IMI_WRITE_LOST_DATA) << lost.front();
                 continue;
             }
             EXPECT_EQ(changed, S_OK);

@@ -1,6 +1,7 @@
 #include "ImageFixture.h"
 #include "ImiVarRational.h"
 #include "ImiVarText.h"
+#include "MetadataKeys.h"
 
 #include <cerrno>
 #include <set>
@@ -124,7 +125,8 @@ TEST_F(ImageWrite, UnchangedWriteKeepsEveryTagApartFromTheDerivedOnes)
 
 TEST_F(ImageWrite, ChangedTagIsWrittenAndAFlaggedEmptyItemDeletesItsTag)
 {
-    const std::string target = WriteChanged("exiv2-canon-powershot-s40.jpg", [](CImiMetadata& metadata) {
+    // A file without a maker note, which a new Make would cost (see below).
+    const std::string target = WriteChanged("exiv2-kodak-dc210.jpg", [](CImiMetadata& metadata) {
         EXPECT_EQ(metadata.SetValue(IdOf("/Exif/Image/Make"), Ascii("Vellumar")), 1);
         EXPECT_EQ(metadata.SetValue(IdOf("/Exif/Image/Artist"), Ascii("A & B <c>")), 1);
         EXPECT_EQ(metadata.SetValue(IdOf("/Exif/Image/Model"), nullptr), 1);
@@ -401,6 +403,101 @@ TEST_F(ImageWrite, FailedReplacementLeavesTheOriginalAndNoTemporaryFile)
     image = nullptr;
     EXPECT_EQ(ReadBytes(path), before);
     EXPECT_TRUE(m_folder.NamesStartingWith("IMI").empty());
+}
+
+// EXIF counts an ASCII value with its NUL. A CRW packs Make and Model into one
+// field, so a Make without its NUL would run into the Model.
+TEST_F(ImageWrite, AsciiValuesAreWrittenWithTheirTerminatingNul)
+{
+    for (const char* name : {"exiv2-canon-powershot-s40.crw", "exiv2-kodak-dc210.jpg"})
+    {
+        SCOPED_TRACE(name);
+        const std::string before = ExifText(FixturePath("images", name), "Exif.Image.Model");
+        // A CRW has no field for an Artist.
+        const bool crw = std::string(name).find(".crw") != std::string::npos;
+        const std::string target = WriteChanged(name, [crw](CImiMetadata& metadata) {
+            EXPECT_EQ(metadata.SetValue(IdOf("/Exif/Image/Make"), Ascii("Nikon")), 1);
+            if (!crw)
+            {
+                EXPECT_EQ(metadata.SetValue(IdOf("/Exif/Image/Artist"), Ascii("Ann")), 1);
+            }
+        });
+        Exiv2::Image::AutoPtr written = Exiv2Read(target);
+        const Exiv2::ExifData& exif = written->exifData();
+        const auto make = exif.findKey(Exiv2::ExifKey("Exif.Image.Make"));
+        ASSERT_NE(make, exif.end());
+        EXPECT_EQ(make->toString(), "Nikon");
+        EXPECT_EQ(make->count(), 6);
+        EXPECT_EQ(ExifText(target, "Exif.Image.Model"), before);
+        const auto artist = exif.findKey(Exiv2::ExifKey("Exif.Image.Artist"));
+        if (!crw)
+        {
+            ASSERT_NE(artist, exif.end());
+            EXPECT_EQ(artist->toString(), "Ann");
+            EXPECT_EQ(artist->count(), 4);
+        }
+    }
+}
+
+// Exiv2 drops data it cannot carry over without an error: the whole maker note of
+// a camera file whose Make changes (it rebuilds a maker note by the Make) or of an
+// Olympus file it cannot rebuild, and a value too large for the JPEG segment. Such
+// a write is refused and the file stays as it was.
+TEST_F(ImageWrite, WriteThatWouldLoseDataIsRefusedAndTheFileStays)
+{
+    const struct
+    {
+        const char* folder;
+        const char* name;
+        const char* path;
+        size_t length;
+    } cases[] = {
+        {"images", "exiv2-canon-powershot-s40.jpg", "/Exif/Image/Make", 8},
+        {"images", "exiv2-nikon-d70.jpg", "/Exif/Image/Make", 8},
+        {"images", "exiv2-nikon-d70.jpg", "/Exif/Image/Artist", 60000},
+        {"bad", "issue_2246_poc1.exv", nullptr, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.name) + " " + (c.path ? c.path : "unchanged"));
+        const std::string path = CopyOf(c.folder, c.name);
+        const std::vector<unsigned char> before = ReadBytes(path);
+        CImiPtr<CImiImage> image = OpenAndRead(path);
+        ASSERT_TRUE(image);
+        if (c.path)
+        {
+            ASSERT_EQ(MetadataOf(*image)->SetValue(IdOf(c.path), Ascii(std::string(c.length, 'x').c_str())), 1);
+        }
+        EXPECT_EQ(image->WriteMetadata(PathOf("out").c_str()), E_IMI_WRITE_LOST_DATA);
+        EXPECT_EQ(image->WriteMetadataReplacing(false), E_IMI_WRITE_LOST_DATA);
+        image = nullptr;
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_TRUE(m_folder.NamesStartingWith("IMI").empty());
+    }
+    EXPECT_NE(SystemMessageOf(E_IMI_WRITE_LOST_DATA), "");
+}
+
+TEST_F(ImageWrite, LostKeysAreTheMeantOnesTheRebuildLacks)
+{
+    const std::set<std::string> meant{"Exif.Image.Make", "Exif.Nikon3.ISOSpeed", "Exif.Image.StripOffsets",
+                                      "Iptc.Application2.Caption"};
+    const std::set<std::string> written{"Exif.Image.Make", "Iptc.Application2.Caption", "Xmp.dc.title"};
+    // Exiv2 keeps strips out of a JPEG's EXIF on purpose, never out of a TIFF's.
+    EXPECT_EQ(LostMetadataKeys(meant, written, Exiv2::ImageType::jpeg),
+              std::vector<std::string>{"Exif.Nikon3.ISOSpeed"});
+    EXPECT_EQ(LostMetadataKeys(meant, written, Exiv2::ImageType::tiff),
+              (std::vector<std::string>{"Exif.Image.StripOffsets", "Exif.Nikon3.ISOSpeed"}));
+    EXPECT_TRUE(LostMetadataKeys(meant, meant, Exiv2::ImageType::tiff).empty());
+
+    // A TIFF without IPTC is not meant to keep the tag that carried it, nor an empty text.
+    Exiv2::Image::AutoPtr image = Exiv2Read(CopyOfImage("Reagan.tiff"));
+    ASSERT_TRUE(MetadataKeysOf(*image, true).count("Exif.Image.IPTCNAA"));
+    image->clearIptcData();
+    image->xmpData()["Xmp.dc.source"] = "";
+    const std::set<std::string> keys = MetadataKeysOf(*image, true);
+    EXPECT_FALSE(keys.count("Exif.Image.IPTCNAA"));
+    EXPECT_FALSE(keys.count("Xmp.dc.source"));
+    EXPECT_TRUE(MetadataKeysOf(*image, false).count("Xmp.dc.source"));
 }
 
 } // namespace

@@ -1,47 +1,87 @@
 #include "ImageFixture.h"
 #include "CodePage.h"
+#include "CFormat.h"
+#include "ImiVarInteger.h"
+#include "ImiVarRational.h"
 #include "ImiVarText.h"
+#include "MetadataKeys.h"
 
 #include <libxml/parser.h>
+#include <algorithm>
 #include <map>
 
 namespace {
 
-// Whether the value layer reads back the text it gives the value: a fresh value of
-// the tag parsed from the text has the same text.
-bool TextRoundTrips(const CTagsRegNodeTag& tag, const CString& text)
+// What a write puts into the file: type, count and bytes. A comment parsed from
+// its text is written under the ASCII code, so comments compare by their text;
+// the document holds texts as UTF-8, so stray bytes of a text come back so.
+std::string WrittenForm(const CImiVar& value)
 {
-    CImiPtr<CImiVar> parsed;
-    CString again;
-    return tag.ParseText(parsed, text) && parsed && tag.ToText(parsed, again) && again == text;
+    std::string form = std::to_string(value.GetType().GetCode()) + " ";
+    if (value.IsA(&CImiVarExifComment::ClassInfo))
+        return form + static_cast<const CImiVarExifComment&>(value).GetText();
+    if (value.IsA(&CImiVarAscii::ClassInfo))
+        return form + ToValidUtf8(static_cast<const CImiVarAscii&>(value).GetText());
+    form += std::to_string(value.GetCount()) + " ";
+    std::vector<BYTE> raw(static_cast<size_t>(std::max(value.GetRawSize(), 0)));
+    if (!raw.empty() && !value.WriteRaw(raw.data(), static_cast<i32>(raw.size()), IMI_LITTLE_ENDIAN))
+        return form + "<no raw form>";
+    for (const BYTE b : raw)
+        form += FormatC("%02x", b);
+    return form;
 }
 
-// The text form of every exportable EXIF and IPTC value of a set, per tag in order;
-// tags whose values the value layer cannot read back from their text are left out.
-std::map<u32, std::vector<std::string>> ExportableTexts(CImiMetadata& metadata)
+// An EXIF or IPTC value that the document carries: of a tag that is imported, with
+// a text (an empty text imports nothing, and the file keeps its datum).
+bool IsExported(const CImiMetadataItem& item)
 {
-    std::map<u32, std::vector<std::string>> texts;
+    const u32 group = static_cast<u32>(GroupOfId(item.GetTagId()));
+    const CTagsRegNodeTag* tag = CImiLibrary::GetInstance()->FindTagById(item.GetTagId());
+    CString text;
+    return (group == IMI_GROUP_EXIF || group == IMI_GROUP_IPTC) && tag && item.GetValue() &&
+           !(tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY)) && tag->ToText(item.GetValue(), text) &&
+           !text.IsEmpty();
+}
+
+// The written form of every exported EXIF and IPTC value of a set, per tag in order.
+std::map<u32, std::vector<std::string>> ExportedForms(CImiMetadata& metadata)
+{
+    std::map<u32, std::vector<std::string>> forms;
     for (CImiMetadata::Position at = metadata.GetFirstPosition(0); at; metadata.GetNextPosition(at, 0))
-    {
-        const CImiMetadataItem& item = metadata.GetAt(at);
-        const u32 group = static_cast<u32>(GroupOfId(item.GetTagId()));
-        const CTagsRegNodeTag* tag = CImiLibrary::GetInstance()->FindTagById(item.GetTagId());
-        if ((group != IMI_GROUP_EXIF && group != IMI_GROUP_IPTC) || !tag || !item.GetValue() ||
-            (tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY)))
-            continue;
-        // A tag whose path names a later tag of the same name cannot be carried by path.
-        CString path;
-        CTagsRegistryServer::NodePath(path, tag);
-        if (CImiLibrary::GetInstance()->TagIdFromPath(path) != item.GetTagId())
-            continue;
-        CString text;
-        if (tag->ToText(item.GetValue(), text) && TextRoundTrips(*tag, CString(ToValidUtf8(text.Str()))))
-            texts[item.GetTagId()].push_back(ToValidUtf8(text.Str()));
-    }
-    // An EXIF tag that a maker note holds twice comes back once.
-    for (auto it = texts.begin(); it != texts.end();)
-        it = GroupOfId(it->first) == IMI_GROUP_EXIF && it->second.size() > 1 ? texts.erase(it) : std::next(it);
-    return texts;
+        if (IsExported(metadata.GetAt(at)))
+            forms[metadata.GetAt(at).GetTagId()].push_back(WrittenForm(*metadata.GetAt(at).GetValue()));
+    // An EXIF tag that a maker note holds twice comes back once, as its last value.
+    for (auto& [tagId, values] : forms)
+        if (GroupOfId(tagId) == IMI_GROUP_EXIF && values.size() > 1)
+            values.erase(values.begin(), values.end() - 1);
+    return forms;
+}
+
+// Where a block sits in the file, which any rebuild moves: the IFD pointers, the
+// offsets, and the maker note block that holds its own.
+bool IsPosition(const std::string& key)
+{
+    const std::string name = key.substr(key.rfind('.') + 1);
+    return name.find("Offset") != std::string::npos || name.find("Start") != std::string::npos ||
+           name == "ExifTag" || name == "GPSTag" || name == "InteroperabilityTag" || name == "SubIFDs" ||
+           name == "JPEGInterchangeFormat" || name == "Preview" || key == "Exif.Photo.MakerNote";
+}
+
+// Exiv2's datums of a file, key by key: "[type] count value" lines per key.
+std::map<std::string, std::vector<std::string>> Exiv2Datums(const std::string& path)
+{
+    std::map<std::string, std::vector<std::string>> datums;
+    Exiv2::Image::AutoPtr image = Exiv2Read(path);
+    for (const Exiv2::Exifdatum& d : image->exifData())
+        if (!IsPosition(d.key()))
+            datums[d.key()].push_back("[" + std::string(d.typeName() ? d.typeName() : "?") + "] " +
+                                  std::to_string(d.count()) + " " + d.toString());
+    for (const Exiv2::Iptcdatum& d : image->iptcData())
+        datums[d.key()].push_back("[" + std::string(d.typeName() ? d.typeName() : "?") + "] " +
+                                  std::to_string(d.count()) + " " + d.toString());
+    for (const Exiv2::Xmpdatum& d : image->xmpData())
+        datums[d.key()].push_back(d.toString());
+    return datums;
 }
 
 class ImageXml : public ImageTest
@@ -61,6 +101,18 @@ protected:
                 metadata->RemoveAt(at);
         return image;
     }
+
+    // A copy of the fixture, read and exported to the document at the path given back.
+    CImiPtr<CImiImage> ReadAndExport(const std::string& name, std::string& document)
+    {
+        CImiPtr<CImiImage> image = OpenAndRead(CopyOfImage(name));
+        document = PathOf(name + ".xml");
+        if (image)
+        {
+            EXPECT_EQ(image->ExportMetadataXml(document.c_str()), S_OK);
+        }
+        return image;
+    }
 };
 
 TEST_F(ImageXml, ExportThenImportIntoACopyGivesTheSameValues)
@@ -68,22 +120,146 @@ TEST_F(ImageXml, ExportThenImportIntoACopyGivesTheSameValues)
     for (const std::string& name : FixtureNames("images"))
     {
         SCOPED_TRACE(name);
-        CImiPtr<CImiImage> image = OpenAndRead(CopyOfImage(name));
+        std::string document;
+        CImiPtr<CImiImage> image = ReadAndExport(name, document);
         ASSERT_TRUE(image);
-        const std::string document = PathOf(name + ".xml");
-        ASSERT_EQ(image->ExportMetadataXml(document.c_str()), S_OK);
-        const auto exported = ExportableTexts(*MetadataOf(*image));
+        const auto exported = ExportedForms(*MetadataOf(*image));
 
         CImiPtr<CImiImage> copy = EmptiedCopy(name, "copy-" + name);
         ASSERT_TRUE(copy);
         ASSERT_EQ(copy->ImportMetadataXml(document.c_str()), S_OK);
-        auto imported = ExportableTexts(*MetadataOf(*copy));
-        for (const auto& [tagId, texts] : exported)
-            EXPECT_EQ(imported[tagId], texts) << std::hex << tagId;
+        auto imported = ExportedForms(*MetadataOf(*copy));
+        for (const auto& [tagId, forms] : exported)
+            EXPECT_EQ(imported[tagId], forms) << std::hex << tagId;
         // Nothing comes in that the image did not have.
-        for (CImiMetadata::Position at = MetadataOf(*copy)->GetFirstPosition(0); at;
-             MetadataOf(*copy)->GetNextPosition(at, 0))
-            EXPECT_TRUE(MetadataOf(*image)->FindItem(MetadataOf(*copy)->GetAt(at).GetTagId()));
+        for (const auto& [tagId, forms] : imported)
+            EXPECT_TRUE(exported.count(tagId)) << std::hex << tagId;
+    }
+}
+
+// An unchanged document rewrites nothing: Exiv2 reads the written file as the
+// original, datum by datum (type, count, value), but for the derived Aperture and
+// the GPS defaults that a write adds.
+TEST_F(ImageXml, ExportImportAndWriteGiveExiv2TheOriginalDatums)
+{
+    for (const std::string& name : FixtureNames("images"))
+    {
+        SCOPED_TRACE(name);
+        std::string document;
+        ASSERT_TRUE(ReadAndExport(name, document));
+
+        CImiPtr<CImiImage> copy = OpenAndRead(CopyOf("images", name));
+        ASSERT_TRUE(copy);
+        ASSERT_EQ(copy->ImportMetadataXml(document.c_str()), S_OK);
+        CImiPtr<CImiMetadata> metadata = MetadataOf(*copy);
+        for (CImiMetadata::Position at = metadata->GetFirstPosition(0); at; metadata->GetNextPosition(at, 0))
+        {
+            const CImiMetadataItem& item = metadata->GetAt(at);
+            const bool derived = item.GetTagId() == IdOf("/Exif/Photo/Aperture");
+            EXPECT_TRUE(GroupOfId(item.GetTagId()) == IMI_GROUP_FILE || derived || !item.IsModified())
+                << std::hex << item.GetTagId();
+        }
+        const std::string target = PathOf("written-" + name);
+        const HRESULT hr = copy->WriteMetadata(target.c_str());
+        if (hr == E_IMI_WRITE_NOT_SUPPORTED)
+            continue;
+        ASSERT_EQ(hr, S_OK);
+
+        const auto original = Exiv2Datums(FixturePath("images", name));
+        auto written = Exiv2Datums(target);
+        for (const char* added : {"Exif.Photo.ApertureValue", "Exif.GPSInfo.GPSVersionID", "Exif.GPSInfo.GPSMapDatum"})
+            if (!original.count(added))
+                written.erase(added);
+        std::vector<std::string> changed;
+        for (const auto& [key, values] : original)
+            if (written[key] != values && !IsLeftOutOfRebuild(key, Exiv2Read(target)->imageType()))
+                changed.push_back(key + ": " + (written[key].empty() ? "<none>" : written[key][0].substr(0, 160)) +
+                                  " | " + values[0].substr(0, 160));
+        for (const auto& [key, values] : written)
+            if (!original.count(key))
+                changed.push_back(key + ": added");
+        EXPECT_EQ(changed, std::vector<std::string>());
+    }
+}
+
+// A document value equal to the set's (a fraction numerically equal, not reduced
+// in the set) leaves the item as it is; a text a parse reads only in part, or
+// into another type than the one it names, is passed over.
+TEST_F(ImageXml, EqualValuesStayUnflaggedAndPartlyReadTextsArePassedOver)
+{
+    CImiPtr<CImiImage> image = OpenAndRead(CopyOfImage("glider.exv"));
+    ASSERT_TRUE(image);
+    CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
+    ASSERT_EQ(metadata->SetValue(IdOf("/Exif/Photo/FNumber"), new CImiVarRational(1, 56, 10)), 1);
+    metadata->SetAllModified(0);
+    const auto property = [](const char* path, const char* type, const char* value) {
+        return std::string("<Property Tag=\"") + path + "\"><type>" + type + "</type><count>1</count><Value>" +
+               value + "</Value></Property>";
+    };
+    const std::string document = m_folder.Write(
+        "equal.xml", "<ExifExport><ExifInfo>" + property("/Exif/Photo/FNumber", "urational", "28/5") +
+                         property("/Exif/Image/Orientation", "ushort", "6abc") +
+                         property("/Exif/Image/XResolution", "urational", "72/1 3") + "</ExifInfo></ExifExport>");
+    CString before;
+    ASSERT_TRUE(metadata->GetValueText(IdOf("/Exif/Image/Orientation"), before));
+    ASSERT_EQ(image->ImportMetadataXml(document.c_str()), S_OK);
+
+    CImiMetadata::Position fNumber = metadata->FindItem(IdOf("/Exif/Photo/FNumber"));
+    ASSERT_TRUE(fNumber);
+    EXPECT_FALSE(metadata->GetAt(fNumber).IsModified());
+    CImiURational kept;
+    ASSERT_TRUE(static_cast<const CImiVarRational*>(metadata->GetAt(fNumber).GetValue().Get())->GetRational(kept, 0));
+    EXPECT_EQ(kept.numerator, 56u);
+    EXPECT_EQ(kept.denominator, 10u);
+    CString after;
+    ASSERT_TRUE(metadata->GetValueText(IdOf("/Exif/Image/Orientation"), after));
+    EXPECT_EQ(after, before);
+    for (const char* path : {"/Exif/Image/Orientation", "/Exif/Image/XResolution"})
+        EXPECT_FALSE(metadata->GetAt(metadata->FindItem(IdOf(path))).IsModified()) << path;
+}
+
+// The tags the issue named: each comes back from its exported text in the type and
+// with the bytes the file holds.
+TEST_F(ImageXml, TagsHeldInAnotherTypeOrShownByAFormatterComeBackAsTheyAre)
+{
+    const struct
+    {
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"RAW_PENTAX_K30.exv", "/Exif/Image/AsShotNeutral"},
+        {"exiv2-canon-eos-300d.jpg", "/Exif/CanonMN/PreviewImageInfo"},
+        {"exiv2-nikon-e950.jpg", "/Exif/Nikon2MN/0x0f00"},
+        {"exiv2-nikon-d70.jpg", "/Exif/Gps/VersionID"},
+        {"ReaganSmallPng.png", "/Exif/Photo/UserComment"},
+        {"exiv2-nikon-d70.jpg", "/Exif/Photo/FNumber"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.name) + " " + c.path);
+        CImiPtr<CImiImage> image = OpenAndRead(CopyOfImage(c.name));
+        ASSERT_TRUE(image);
+        const u32 tagId = IdOf(c.path);
+        CImiPtr<CImiVar> original;
+        MetadataOf(*image)->GetValue(original, tagId);
+        if (!original)
+        {
+            // The version a write adds as a GPS default, whose formatter has no parse.
+            ASSERT_STREQ(c.path, "/Exif/Gps/VersionID");
+            const BYTE version[] = {2, 2, 0, 0};
+            ASSERT_EQ(MetadataOf(*image)->SetValue(tagId, new CImiVarByte(version, 4)), 1);
+            MetadataOf(*image)->GetValue(original, tagId);
+        }
+        ASSERT_TRUE(original);
+        const std::string document = PathOf("named.xml");
+        ASSERT_EQ(image->ExportMetadataXml(document.c_str()), S_OK);
+        CImiPtr<CImiImage> copy = EmptiedCopy(c.name, std::string("copy-") + c.name);
+        ASSERT_TRUE(copy);
+        ASSERT_EQ(copy->ImportMetadataXml(document.c_str()), S_OK);
+        CImiPtr<CImiVar> imported;
+        MetadataOf(*copy)->GetValue(imported, tagId);
+        ASSERT_TRUE(imported);
+        EXPECT_EQ(WrittenForm(*imported), WrittenForm(*original));
     }
 }
 

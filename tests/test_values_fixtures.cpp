@@ -125,9 +125,10 @@ void CheckDatum(u32 id, const Exiv2::Value& datumValue, Exiv2::TypeId typeId, lo
     ASSERT_TRUE(back->ToString(again, 0));
     EXPECT_EQ(again, text);
     EXPECT_EQ(back->Compare(*value), 0) << text.GetString();
-    // Fractions come back reduced; the rest byte for byte.
+    // Fractions come back reduced and a comment's text under the ASCII code; the rest byte for byte.
     if (!value->IsA(&CImiVarRational::ClassInfo) && !value->IsA(&CImiVarSRational::ClassInfo) &&
-        !value->IsA(&CImiVarExifGpsCoord::ClassInfo) && back->GetCount() == value->GetCount())
+        !value->IsA(&CImiVarExifGpsCoord::ClassInfo) && !value->IsA(&CImiVarExifComment::ClassInfo) &&
+        back->GetCount() == value->GetCount())
     {
         EXPECT_EQ(RawOf(*back), written) << text.GetString();
     }

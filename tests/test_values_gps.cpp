@@ -86,7 +86,6 @@ TEST(CImiVarExifGpsCoord, ParsesTheThreeWrittenForms)
         {"180 60 60", {{180, 1}, {60, 1}, {60000, 1000}}},
         {"0", {{0, 1}, {0, 1000}, {0, 1}}},
         {"10.9 20.9 30", {{10, 1}, {20, 1}, {30000, 1000}}},
-        {"48 30 abc", {{48, 1}, {30000, 1000}, {0, 1}}},
     };
     for (const auto& c : cases)
     {
@@ -100,7 +99,8 @@ TEST(CImiVarExifGpsCoord, ParsesTheThreeWrittenForms)
 TEST(CImiVarExifGpsCoord, RefusesOutOfRangeNegativeAndNonFiniteNumbers)
 {
     for (const char* bad : {"181", "48 61", "10 20 60.5", "48 51 -5", "-48", "-0.5", "48 -30", "nan", "inf",
-                            "48 inf", "1e30", "48 51 1e300", "", "   ", "abc", "\xff\xfe", "180.0001"})
+                            "48 inf", "1e30", "48 51 1e300", "", "   ", "abc", "\xff\xfe", "180.0001", "48 30 abc",
+                            "48/1 51/1 2430/100", "1 2 3 4"})
     {
         SCOPED_TRACE(bad);
         CImiVarExifGpsCoord v = FromRaw(kUntouched);

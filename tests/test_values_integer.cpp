@@ -215,9 +215,12 @@ struct ParseCase
 TEST(CImiVarInteger, ShortAndLongParseDecimalTokens)
 {
     const ParseCase cases[] = {
-        {"7, 8;9", true, {7, 8}},
+        {"7, 8", true, {7, 8}},
         {"  1\t2\n3,,4", true, {1, 2, 3, 4}},
-        {"12abc 5", true, {12, 5}},
+        // A token read only in part is no number: the whole text fails.
+        {"7, 8;9", false, {}},
+        {"12abc 5", false, {}},
+        {"1 2 x", false, {}},
         {"+5", true, {5}},
         {"65535", true, {65535}},
         {"abc", false, {}},
@@ -247,7 +250,10 @@ TEST(CImiVarInteger, ParsingReplacesFromTheFirstElementAndNeverShrinks)
     CImiVarLong v(3, 9);
     ASSERT_TRUE(v.FromString("1 2", 0));
     EXPECT_EQ(ElementsOf(v), (std::vector<u32>{1, 2, 9}));
-    ASSERT_TRUE(v.FromString("5 6 7 8", 2));
+    ASSERT_TRUE(v.FromString("5 6", 2));
+    EXPECT_EQ(ElementsOf(v), (std::vector<u32>{5, 6, 9}));
+    // More tokens than the value takes is a text it does not hold.
+    EXPECT_FALSE(v.FromString("5 6 7 8", 2));
     EXPECT_EQ(ElementsOf(v), (std::vector<u32>{5, 6, 9}));
 }
 
@@ -301,9 +307,11 @@ TEST(CImiVarInteger, UndefinedParsesHexIntoItsOwnElementsOnly)
     v.SetData(bytes, 4);
     ASSERT_TRUE(v.FromString("5 6", 0));
     EXPECT_EQ(ElementsOf(v), (std::vector<u32>{5, 6, 50, 48}));
-    ASSERT_TRUE(v.FromString("1 2 3 4 5 6", 0));
+    EXPECT_FALSE(v.FromString("1 2 3 4 5 6", 0));
+    EXPECT_FALSE(v.FromString("AA BB CC", 2));
+    ASSERT_TRUE(v.FromString("1 2 3 4", 0));
     EXPECT_EQ(ElementsOf(v), (std::vector<u32>{1, 2, 3, 4}));
-    ASSERT_TRUE(v.FromString("AA BB CC", 2));
+    ASSERT_TRUE(v.FromString("AA BB", 2));
     EXPECT_EQ(ElementsOf(v), (std::vector<u32>{0xAA, 0xBB, 3, 4}));
     // Text without a number takes nothing and fails.
     EXPECT_FALSE(v.FromString("garbage", 0));
@@ -316,8 +324,9 @@ TEST(CImiVarInteger, UndefinedParsesHexIntoItsOwnElementsOnly)
     EXPECT_FALSE(stillEmpty.FromString("zz", 0));
     EXPECT_EQ(stillEmpty.GetCount(), 0);
     // A negative limit counts as none.
-    ASSERT_TRUE(v.FromString("1 2 3 4 5 6", -1));
-    EXPECT_EQ(ElementsOf(v), (std::vector<u32>{1, 2, 3, 4}));
+    EXPECT_FALSE(v.FromString("1 2 3 4 5 6", -1));
+    ASSERT_TRUE(v.FromString("4 3 2 1", -1));
+    EXPECT_EQ(ElementsOf(v), (std::vector<u32>{4, 3, 2, 1}));
 }
 
 TEST(CImiVarInteger, CloneAndCopyToGiveIndependentCopies)

@@ -222,11 +222,11 @@ TEST(CImiVarRational, RawFormInBothByteOrders)
 TEST(CImiVarRational, ParsesFractionTokensAsTyped)
 {
     CImiVarRational v;
-    ASSERT_TRUE(v.FromString("1/2 3", 0));
+    ASSERT_TRUE(v.FromString("1/2", 0));
     EXPECT_EQ(ElementsOf(v), (std::vector<CImiURational>{{1, 2}}));
     ASSERT_TRUE(v.FromString("4/8, 5/0", 0));
     EXPECT_EQ(ElementsOf(v), (std::vector<CImiURational>{{4, 8}, {5, 0}}));
-    for (const char* bad : {"3", "1/", "/2", "-1/2", "1/-2", "4294967296/1", "x/y", "", "<infinite>", "1 /2"})
+    for (const char* bad : {"3", "1/", "/2", "-1/2", "1/-2", "4294967296/1", "x/y", "", "<infinite>", "1 /2", "1/2 3", "1/2x", "3/4/5"})
     {
         SCOPED_TRACE(bad);
         CImiVarRational kept = MakeRational({{7, 9}});

@@ -31,6 +31,7 @@ CImiVarExifComment CommentFrom(const std::string& raw)
 
 const std::string kAsciiHi("ASCII\0\0\0Hi", 10);
 const std::string kUnicodeHi("UNICODE\0H\0i\0", 12);
+const std::string kUndefinedHi("\0\0\0\0\0\0\0\0Hi\0\0", 12);
 const std::string kJis("JIS\0\0\0\0\0\x1b\x24\x42\x30\x21", 13);
 
 } // namespace
@@ -142,14 +143,15 @@ TEST(CImiVarExifComment, ReadsEachCharacterCode)
     EXPECT_STREQ(CommentFrom(std::string("Unicode\0H\0i\0!", 13)).GetText(), "Hi");
     EXPECT_STREQ(CommentFrom(std::string("UNICODE\0\xe9\0\x3b\x26\0\0Z\0", 16)).GetText(), "\xc3\xa9\xe2\x98\xbb");
     EXPECT_STREQ(CommentFrom(kJis).GetText(), "Unsupported JIS string");
+    EXPECT_STREQ(CommentFrom(kUndefinedHi).GetText(), "Hi");
 }
 
 TEST(CImiVarExifComment, RefusesUnknownCodesAndShortData)
 {
     CImiVarExifComment c;
     c.SetText("kept");
-    const std::string undefined("\0\0\0\0\0\0\0\0Hi", 10);
-    EXPECT_FALSE(c.ReadRaw(reinterpret_cast<const BYTE*>(undefined.data()), 10, 10, 1));
+    const std::string unknown("XYZ\0\0\0\0\0Hi", 10);
+    EXPECT_FALSE(c.ReadRaw(reinterpret_cast<const BYTE*>(unknown.data()), 10, 10, 1));
     EXPECT_FALSE(c.ReadRaw(reinterpret_cast<const BYTE*>(kAsciiHi.data()), 7, 7, 1));
     EXPECT_FALSE(c.ReadRaw(reinterpret_cast<const BYTE*>(kAsciiHi.data()), 9, 10, 1));
     EXPECT_FALSE(c.ReadRaw(nullptr, 10, 10, 1));
@@ -159,7 +161,7 @@ TEST(CImiVarExifComment, RefusesUnknownCodesAndShortData)
 
 TEST(CImiVarExifComment, KeepsItsOriginalBytesUntilTheTextChanges)
 {
-    for (const std::string& raw : {kJis, kUnicodeHi, std::string("ASCII\0\0\0Hi\0\0  ", 14)})
+    for (const std::string& raw : {kJis, kUnicodeHi, kUndefinedHi, std::string("ASCII\0\0\0Hi\0\0  ", 14)})
     {
         SCOPED_TRACE(std::string(raw.data(), 5));
         CImiVarExifComment c = CommentFrom(raw);

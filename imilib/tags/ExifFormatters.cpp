@@ -41,13 +41,24 @@ bool FirstQuotient(const Fractions* values, Number& out)
     return true;
 }
 
-// One number as "%lf" reads it, refused when negative, not finite or beyond what
-// a fraction of hundredths can hold.
-bool ReadHundredths(const char* text, double& out)
+// One number as "%lf" reads it, then blanks and unit (null: none) and blanks and
+// nothing more; refused when negative, not finite or beyond what a fraction of
+// hundredths can hold.
+bool ReadHundredths(const char* text, const char* unit, double& out)
 {
     const char* cursor = text;
     double number = 0;
     if (!ReadDouble(cursor, number))
+        return false;
+    const auto skipBlanks = [&cursor] {
+        while (*cursor == ' ')
+            ++cursor;
+    };
+    skipBlanks();
+    if (unit && std::strncmp(cursor, unit, std::strlen(unit)) == 0)
+        cursor += std::strlen(unit);
+    skipBlanks();
+    if (*cursor != '\0')
         return false;
     if (!std::isfinite(number) || number < 0 || number * 100.0 >= 4294967295.5)
         return false;
@@ -216,7 +227,7 @@ int ParseGpsAltitude(CImiPtr<CImiVar>& value, const CString& text)
 {
     CImiVarRational* altitude = ExactlyA<CImiVarRational>(value);
     double metres = 0;
-    if (!altitude || !ReadHundredths(text, metres))
+    if (!altitude || !ReadHundredths(text, "m", metres))
         return 0;
     altitude->Fill(1, 0, 1);
     altitude->SetRational(URationalFromDouble(metres, 2), 0);
@@ -257,12 +268,12 @@ int ParseGpsTimeStamp(CImiPtr<CImiVar>& value, const CString& text)
     if (!stamp)
         return 0;
     const std::vector<std::string> tokens = SplitAtColons(text);
-    if (tokens.size() < 3)
+    if (tokens.size() != 3)
         return 0;
     double numbers[3] = {};
     for (size_t i = 0; i < 3; ++i)
     {
-        if (!ReadHundredths(tokens[i].c_str(), numbers[i]))
+        if (!ReadHundredths(tokens[i].c_str(), nullptr, numbers[i]))
             return 0;
     }
     // Hours and minutes are whole numbers; a fraction of them is refused, not dropped.

@@ -30,9 +30,9 @@ int FormatExposureBias(CImiPtr<CImiVar> value, CString& out);
 int FormatFocalLength(CImiPtr<CImiVar> value, CString& out);
 // "%.2f m" (CImiVarRational).
 int FormatGpsAltitude(CImiPtr<CImiVar> value, CString& out);
-// One number of metres, stored in hundredths (CImiVarRational).
+// One number of metres and nothing but an optional unit "m", stored in hundredths (CImiVarRational).
 int ParseGpsAltitude(CImiPtr<CImiVar>& value, const CString& text);
 // Hours, minutes and seconds of three fractions as HH:MM:SS or HH:MM:SS.s (CImiVarRational).
 int FormatGpsTimeStamp(CImiPtr<CImiVar> value, CString& out);
-// "H:M:S" into whole hours and minutes and seconds in hundredths (CImiVarRational).
+// "H:M:S", three whole numbers, into whole hours and minutes and seconds in hundredths (CImiVarRational).
 int ParseGpsTimeStamp(CImiPtr<CImiVar>& value, const CString& text);
