@@ -114,6 +114,15 @@ TEST_F(CEditMetaBindingsTest, EveryFixtureValueRoundTripsThroughItsControl)
                 continue;
             }
             ASSERT_TRUE(bindings.SaveControl(binding, state, error)) << error.GetString();
+            // A value whose text is empty (a comment of blanks) shows an empty field; taken
+            // back as an edit, that field is the user's deletion.
+            const bool textKind = binding.row->kind == EEditExchangeKind::Text ||
+                                  binding.row->kind == EEditExchangeKind::MultiLineText;
+            if (textKind && state.text.IsEmpty())
+            {
+                EXPECT_FALSE(binding.current);
+                continue;
+            }
             ASSERT_TRUE(binding.current);
             CString before, after;
             tag->ToText(binding.initial, before);
@@ -203,9 +212,9 @@ TEST_F(CEditMetaBindingsTest, TextsTheTagCannotHoldAreRefusedWithAMessage)
         {"/Exif/Image/Artist", "escape\x1b", "control character"},
         {"/Exif/Image/Artist", "delete\x7f", "control character"},
         {"/Iptc/Application/Headline", "bell\x07", "control character"},
-        {"/Exif/Gps/Altitude", "12abc", "not a number"},
+        {"/Exif/Gps/Altitude", "12abc", "not a value"},
         {"/Exif/Gps/Altitude", "-5", "negative"},
-        {"/Exif/Gps/Altitude", "5/0", "not a number"},
+        {"/Exif/Gps/Altitude", "5/0", "not a value"},
         {"/Exif/Gps/Altitude", "metres", "not a value"},
     };
     CImiMetadata buffer;

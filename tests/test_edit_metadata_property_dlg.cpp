@@ -163,7 +163,7 @@ TEST_F(CEditMetadataPropertyDlgTest, ARefusedValueKeepsTheDialogOpenWithItsMessa
         EXPECT_EQ(wxWindow::FindFocus(), dialog.FindWindow(kAltitude));
         ASSERT_EQ(m_messages.size(), 1u);
         EXPECT_NE(m_messages[0].find("Altitude"), std::string::npos) << m_messages[0];
-        EXPECT_NE(m_messages[0].find("not a number"), std::string::npos) << m_messages[0];
+        EXPECT_NE(m_messages[0].find("not a value"), std::string::npos) << m_messages[0];
         EXPECT_EQ(m_beeps, 1);
         EXPECT_EQ(FlaggedCount(m_buffer), 0);
         // Put right, the same OK goes through.

@@ -128,7 +128,7 @@ TEST_F(EditMetadataTypeDlgTest, TextTheTagsParserRefusesKeepsTheEditorOpen)
         const char* messagePart;
     };
     const Case cases[] = {
-        {"/Exif/Photo/ISOSpeedRatings", "4oo", "not a number"},
+        {"/Exif/Photo/ISOSpeedRatings", "4oo", "not a value"},
         {"/Exif/Photo/ISOSpeedRatings", "", "not a value"},
         {"/Exif/Image/Artist", "bell\x07", "control character"},
         {"/Iptc/Application/Credit", "a credit line longer than 32 characters", "at most 32"},
