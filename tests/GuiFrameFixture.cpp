@@ -1,5 +1,7 @@
 #include "GuiFrameFixture.h"
 
+#include "SettingsStore.h"
+
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>

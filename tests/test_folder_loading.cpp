@@ -1,8 +1,12 @@
 #include "GuiFrameFixture.h"
 
+#include "35mmEquivTable.h"
+#include "BackgroundThreads.h"
 #include "FileListView.h"
 #include "FoldersTreeDockView.h"
 #include "ImagePreviewDockView.h"
+#include "ImiImage.h"
+#include "ImiLibrary.h"
 #include "ImiVarText.h"
 #include "Path.h"
 #include "ResourceIds.h"

@@ -1,0 +1,105 @@
+#include "FileIdentity.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+bool CFileIdentity::operator==(const CFileIdentity& other) const
+{
+    return device == other.device && inode == other.inode && size == other.size && changedNs == other.changedNs;
+}
+
+int GetFileIdentity(IFileOperations& ops, const char* path, CFileIdentity* out)
+{
+    struct stat status{};
+    const int err = ops.Stat(path, &status);
+    if (err != 0)
+        return err;
+    if (!S_ISREG(status.st_mode))
+        return EINVAL;
+    out->device = static_cast<uint64_t>(status.st_dev);
+    out->inode = static_cast<uint64_t>(status.st_ino);
+    out->size = static_cast<int64_t>(status.st_size);
+    // The change time moves with every write and rename, even one that keeps the modification time.
+    out->changedNs = static_cast<int64_t>(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
+    return 0;
+}
+
+CGuardedFileOperations::CGuardedFileOperations(IFileOperations& ops, const CString& target,
+                                               const CFileIdentity& identity)
+    : m_ops(ops), m_target(target), m_identity(identity)
+{
+}
+
+int CGuardedFileOperations::CheckTarget(const char* path)
+{
+    // Once: the replacement's own link and trash calls change the target after the first.
+    if (m_checked || m_target != path)
+        return 0;
+    CFileIdentity now;
+    const int err = GetFileIdentity(m_ops, path, &now);
+    if (err == ENOENT)
+        return ENOENT;
+    if (err != 0 || now != m_identity)
+        return ESTALE;
+    m_checked = true;
+    return 0;
+}
+
+int CGuardedFileOperations::CreateTemporary(CString* path, int suffixLength, int* fd)
+{
+    return m_ops.CreateTemporary(path, suffixLength, fd);
+}
+
+int CGuardedFileOperations::Write(int fd, const void* data, size_t size, size_t* written)
+{
+    return m_ops.Write(fd, data, size, written);
+}
+
+int CGuardedFileOperations::Stat(const char* path, struct stat* out)
+{
+    return m_ops.Stat(path, out);
+}
+
+int CGuardedFileOperations::ChangeOwner(int fd, uid_t owner, gid_t group)
+{
+    return m_ops.ChangeOwner(fd, owner, group);
+}
+
+int CGuardedFileOperations::ChangeMode(int fd, mode_t mode)
+{
+    return m_ops.ChangeMode(fd, mode);
+}
+
+int CGuardedFileOperations::Sync(int fd)
+{
+    return m_ops.Sync(fd);
+}
+
+int CGuardedFileOperations::Close(int fd)
+{
+    return m_ops.Close(fd);
+}
+
+int CGuardedFileOperations::Link(const char* existing, const char* newPath)
+{
+    const int err = CheckTarget(existing);
+    return err != 0 ? err : m_ops.Link(existing, newPath);
+}
+
+int CGuardedFileOperations::Trash(const char* path)
+{
+    const int err = CheckTarget(path);
+    return err != 0 ? err : m_ops.Trash(path);
+}
+
+int CGuardedFileOperations::Rename(const char* from, const char* to)
+{
+    const int err = CheckTarget(to);
+    return err != 0 ? err : m_ops.Rename(from, to);
+}
+
+int CGuardedFileOperations::Unlink(const char* path)
+{
+    return m_ops.Unlink(path);
+}
