@@ -188,7 +188,13 @@ HRESULT CWorkRunner::TreatFile(const CWorkKind& kind, int row, const CString& pa
 
 HRESULT CWorkRunner::WriteImage(CImiImage& image, const CString& path, const CFileIdentity& identity)
 {
-    CGuardedFileOperations guarded(m_ops, path, identity);
+    // Exiv2 can rebuild a damaged file into one it cannot open again: such a
+    // result never takes the place of a file that did open.
+    const auto opensAgain = [](const CString& temporary) {
+        CImiPtr<CImiImage> written(new CImiImage());
+        return SUCCEEDED(written->Open(temporary)) && SUCCEEDED(written->ReadMetadata());
+    };
+    CGuardedFileOperations guarded(m_ops, path, identity, opensAgain);
     return image.WriteMetadataReplacing(m_options.recycleReplacedFiles != 0, guarded);
 }
 

@@ -26,8 +26,8 @@ int GetFileIdentity(IFileOperations& ops, const char* path, CFileIdentity* out)
 }
 
 CGuardedFileOperations::CGuardedFileOperations(IFileOperations& ops, const CString& target,
-                                               const CFileIdentity& identity)
-    : m_ops(ops), m_target(target), m_identity(identity)
+                                               const CFileIdentity& identity, Validator validate)
+    : m_ops(ops), m_target(target), m_identity(identity), m_validate(std::move(validate))
 {
 }
 
@@ -42,13 +42,18 @@ int CGuardedFileOperations::CheckTarget(const char* path)
         return ENOENT;
     if (err != 0 || now != m_identity)
         return ESTALE;
+    if (m_validate && !m_validate(m_temporary))
+        return EBADMSG;
     m_checked = true;
     return 0;
 }
 
 int CGuardedFileOperations::CreateTemporary(CString* path, int suffixLength, int* fd)
 {
-    return m_ops.CreateTemporary(path, suffixLength, fd);
+    const int err = m_ops.CreateTemporary(path, suffixLength, fd);
+    if (err == 0)
+        m_temporary = *path;
+    return err;
 }
 
 int CGuardedFileOperations::Write(int fd, const void* data, size_t size, size_t* written)

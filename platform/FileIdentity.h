@@ -5,6 +5,7 @@
 #include "FileOperations.h"
 
 #include <cstdint>
+#include <functional>
 
 // The file a path names at one moment: its device, inode, size and last change.
 struct CFileIdentity
@@ -23,12 +24,16 @@ int GetFileIdentity(IFileOperations& ops, const char* path, CFileIdentity* out);
 
 // Passes every call to ops, except that the first call that links, trashes
 // or renames over target first checks that target is still the file identity
-// describes: a file deleted meanwhile fails with ENOENT, one replaced or
-// changed by another program with ESTALE, and neither is overwritten.
+// describes (a file deleted meanwhile fails with ENOENT, one replaced or
+// changed by another program with ESTALE) and that the temporary file made
+// last passes validate (EBADMSG otherwise). A file that fails is not touched.
 class CGuardedFileOperations : public IFileOperations
 {
 public:
-    CGuardedFileOperations(IFileOperations& ops, const CString& target, const CFileIdentity& identity);
+    // validate: true when the new content may take target's place; null accepts any.
+    using Validator = std::function<bool(const CString& temporaryPath)>;
+    CGuardedFileOperations(IFileOperations& ops, const CString& target, const CFileIdentity& identity,
+                           Validator validate = nullptr);
 
     int CreateTemporary(CString* path, int suffixLength, int* fd) override;
     int Write(int fd, const void* data, size_t size, size_t* written) override;
@@ -48,5 +53,7 @@ private:
     IFileOperations& m_ops;
     CString m_target;
     CFileIdentity m_identity;
+    Validator m_validate;
+    CString m_temporary;
     bool m_checked = false;
 };
