@@ -106,7 +106,9 @@ int CFileListModel::Insert(std::unique_ptr<CFileEntry> entry, int column, bool d
                                      [&](const std::unique_ptr<CFileEntry>& a, const std::unique_ptr<CFileEntry>& b) {
                                          return CompareFileItems(*a, *b, setting, descending) < 0;
                                      });
-    return static_cast<int>(m_rows.insert(at, std::move(entry)) - m_rows.begin());
+    const int row = static_cast<int>(at - m_rows.begin());
+    m_rows.insert(at, std::move(entry));
+    return row;
 }
 
 void CFileListModel::Clear()

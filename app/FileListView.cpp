@@ -48,10 +48,12 @@ void CFileListView::InsertRow(std::unique_ptr<CFileEntry> entry)
     const long row = m_model.Insert(std::move(entry), m_sortColumn, m_sortDescending);
     const long count = m_model.GetRowCount();
     // The list keeps states by row number: those of the rows below move down with their files.
+    const bool appended = row == count - 1;
     std::vector<long> selected;
-    for (long at = GetNextItem(row - 1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); at >= 0;
-         at = GetNextItem(at, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
-        selected.push_back(at);
+    if (!appended)
+        for (long at = GetNextItem(row - 1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); at >= 0;
+             at = GetNextItem(at, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+            selected.push_back(at);
     const long focused = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
     SetItemCount(count);
     m_restoringStates = true;
@@ -60,12 +62,15 @@ void CFileListView::InsertRow(std::unique_ptr<CFileEntry> entry)
         SetItemState(*at, 0, wxLIST_STATE_SELECTED);
         SetItemState(*at + 1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     }
-    if (focused >= row)
+    if (!appended && focused >= row)
         SetItemState(focused + 1, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
     m_restoringStates = false;
     if (count == 1 && focused < 0)
         SetItemState(0, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
-    RefreshItems(row, count - 1);
+    if (appended)
+        RefreshItem(row);
+    else
+        Refresh();
 }
 
 void CFileListView::ClearFiles()

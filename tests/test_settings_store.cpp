@@ -221,6 +221,19 @@ TEST_F(SettingsStoreTest, NothingIsSavedWhenTheStoreCannotBeCreated)
     table.Add("a", "b", 1.0);
     EXPECT_FALSE(Store().Save(settings, table, m_registry));
     EXPECT_FALSE(std::filesystem::exists(m_paths.equivFile.GetString()));
+    EXPECT_FALSE(std::filesystem::exists(m_paths.tagTextsFile.GetString()));
+}
+
+TEST_F(SettingsStoreTest, NothingIsSavedWhenTheStoreCannotBeWritten)
+{
+    // The store's folder exists, but its file cannot be written: a folder is in its place.
+    std::filesystem::create_directories(m_paths.storeFile.GetString());
+    CSettingsRecord settings;
+    C35mmEquivTable table;
+    table.Add("a", "b", 1.0);
+    EXPECT_FALSE(Store().Save(settings, table, m_registry));
+    EXPECT_FALSE(std::filesystem::exists(m_paths.equivFile.GetString()));
+    EXPECT_FALSE(std::filesystem::exists(m_paths.tagTextsFile.GetString()));
 }
 
 TEST_F(SettingsStoreTest, LayoutRoundTripsOnlyWithTheCurrentVersion)

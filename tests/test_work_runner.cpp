@@ -1,5 +1,6 @@
 // The work path without a window: commands, per-file work and the report,
 // with a stand-in for the file list, the prompts and the progress dialog.
+#include "BlockChanges.h"
 #include "FileIdentity.h"
 #include "ImageFixture.h"
 #include "WorkRunner.h"
@@ -170,36 +171,6 @@ protected:
     std::unique_ptr<CWorkRunner> m_runner;
 };
 
-// A work on blocks and Exiv2 doing the same change itself: the oracle.
-struct BlockWork
-{
-    WorkId work;
-    const char* success;
-    std::function<void(Exiv2::Image&)> change;
-    // A block the work must leave without items, whatever the format: 'e', 'i', 'x' or 0.
-    char emptied;
-};
-
-std::vector<std::string> KeysOf(const Exiv2::ExifData& exif)
-{
-    std::vector<std::string> keys;
-    for (const Exiv2::Exifdatum& datum : exif)
-        keys.push_back(datum.key());
-    return keys;
-}
-
-Exiv2Listing KeyListing(const std::string& path)
-{
-    Exiv2::Image::AutoPtr image = Exiv2Read(path);
-    Exiv2Listing listing;
-    listing.exif = KeysOf(image->exifData());
-    for (const Exiv2::Iptcdatum& datum : image->iptcData())
-        listing.iptc.push_back(datum.key());
-    for (const Exiv2::Xmpdatum& datum : image->xmpData())
-        listing.xmp.push_back(datum.key() + "=" + datum.toString());
-    return listing;
-}
-
 } // namespace
 
 TEST_F(CWorkRunnerTest, EachClearAsksItsQuestionAndOnlyYesStartsTheWork)
@@ -362,70 +333,17 @@ TEST_F(CWorkRunnerTest, TheStartOpensTheProgressAndReleasesTheFocusedImage)
 
 TEST_F(CWorkRunnerTest, EachClearAndCopyChangesItsBlockAndLeavesTheOthersOnEveryFixture)
 {
-    const BlockWork works[] = {
-        {WORK_CLEAR_EXIF, "Exif data has been cleared successfully.", [](Exiv2::Image& image) { image.clearExifData(); },
-         0},
-        {WORK_CLEAR_IPTC, "Iptc data has been cleared successfully.", [](Exiv2::Image& image) { image.clearIptcData(); },
-         'i'},
-        {WORK_CLEAR_XMP, "Xmp data has been cleared successfully.", [](Exiv2::Image& image) { image.clearXmpData(); },
-         'x'},
-        {WORK_CLEAR_ALL, "Exif/Iptc/Xmp data has been cleared successfully.",
-         [](Exiv2::Image& image) {
-             image.clearExifData();
-             image.clearIptcData();
-             image.clearXmpData();
-         },
-         'i'},
-        {WORK_COPY_EXIF_TO_XMP, "Exif data has been copied successfully.",
-         [](Exiv2::Image& image) {
-             Exiv2::XmpData xmp;
-             Exiv2::copyExifToXmp(image.exifData(), xmp);
-             image.setXmpData(xmp);
-         },
-         0},
-        {WORK_COPY_XMP_TO_EXIF, "Xmp data has been copied successfully.",
-         [](Exiv2::Image& image) {
-             Exiv2::ExifData exif;
-             Exiv2::copyXmpToExif(image.xmpData(), exif);
-             image.setExifData(exif);
-         },
-         0},
-        {WORK_COPY_IPTC_TO_XMP, "Iptc data has been copied successfully.",
-         [](Exiv2::Image& image) {
-             Exiv2::XmpData xmp;
-             Exiv2::copyIptcToXmp(image.iptcData(), xmp);
-             image.setXmpData(xmp);
-         },
-         0},
-        {WORK_COPY_XMP_TO_IPTC, "Xmp data has been copied successfully.",
-         [](Exiv2::Image& image) {
-             Exiv2::IptcData iptc;
-             Exiv2::copyXmpToIptc(image.xmpData(), iptc);
-             image.setIptcData(iptc);
-         },
-         0},
-    };
     for (const std::string& name : FixtureNames("images"))
-        for (const BlockWork& work : works)
+        for (const BlockChange& change : BlockChanges())
         {
-            SCOPED_TRACE(name + " work " + std::to_string(work.work));
+            SCOPED_TRACE(name + " work " + std::to_string(change.work));
             const std::string oracle = PathOf("exiv2-" + name);
             WriteBytes(oracle, ReadBytes(FixturePath("images", name)));
-            bool exiv2Writes = true;
-            try
-            {
-                Exiv2::Image::AutoPtr image = Exiv2Read(oracle);
-                work.change(*image);
-                image->writeMetadata();
-            }
-            catch (const std::exception&)
-            {
-                exiv2Writes = false;
-            }
+            const bool exiv2Writes = ChangeWithExiv2(oracle, change);
             const std::string path = CopyOfImage(name);
             m_host.paths = {path};
             m_progress.log.clear();
-            const std::string log = RunWork(Runner(), work.work);
+            const std::string log = RunWork(Runner(), change.work);
             EXPECT_TRUE(TemporaryFiles().empty());
             if (!exiv2Writes || log.rfind(path + " ... Fail.\n", 0) == 0)
             {
@@ -436,17 +354,17 @@ TEST_F(CWorkRunnerTest, EachClearAndCopyChangesItsBlockAndLeavesTheOthersOnEvery
             }
             else
             {
-                ASSERT_EQ(log, path + " ... OK.\n\n" + work.success + "\n");
-                const Exiv2Listing actual = KeyListing(path);
-                const Exiv2Listing expected = KeyListing(oracle);
+                ASSERT_EQ(log, path + " ... OK.\n\n" + change.success + "\n");
+                const BlockKeys actual = KeysOfFile(path);
+                const BlockKeys expected = KeysOfFile(oracle);
                 EXPECT_EQ(actual.exif, expected.exif);
                 EXPECT_EQ(actual.iptc, expected.iptc);
                 EXPECT_EQ(actual.xmp, expected.xmp);
-                if (work.emptied == 'i')
+                if (change.emptied == 'i')
                 {
                     EXPECT_TRUE(actual.iptc.empty());
                 }
-                if (work.emptied == 'x')
+                if (change.emptied == 'x')
                 {
                     EXPECT_TRUE(actual.xmp.empty());
                 }
