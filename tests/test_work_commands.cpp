@@ -400,3 +400,37 @@ TEST_F(WorkCommandsTest, ASavedLayoutThatHidesTheFileListGivesTheDefault)
         CloseFrame();
     }
 }
+
+TEST_F(WorkCommandsTest, AProgramSelectionDuringAReadersCallEmptiesTheListOnceTheReaderHasStopped)
+{
+    const std::string many = Home() + "/many";
+    std::filesystem::create_directories(many);
+    for (int i = 0; i < 200; ++i)
+        WriteBytes(many + "/f" + std::to_string(i) + ".jpg", ReadBytes(FixturePath("images", "smiley1.jpg")));
+    std::filesystem::create_directories(Home() + "/other");
+    StartFrame();
+    CItemIDList other;
+    ASSERT_EQ(CItemIDList::ParseDisplayName(other, (Home() + "/other").c_str()), S_OK);
+    m_frame->FolderView()->SelectFolder(other);
+    ASSERT_TRUE(WaitForFolderRead());
+    CFoldersTreeDockView* folders = m_frame->FolderView();
+    const wxTreeItemId home = folders->FindChildItem(CItemIDList::OfItem(Home().c_str()), wxTreeItemId());
+    CFileListView* list = m_frame->FileList();
+    // The first row's focus is shown inside the reader's call: a selection made
+    // there cannot stop the reader at once.
+    bool selectedInsideTheCall = false;
+    m_frame->Bind(wxEVT_LIST_ITEM_FOCUSED, [&](wxListEvent& event) {
+        event.Skip();
+        if (selectedInsideTheCall || !m_frame->IsReadingFolder())
+            return;
+        selectedInsideTheCall = true;
+        folders->SelectAsProgram(folders->FindChildItem(CItemIDList::OfItem("other"), home));
+        EXPECT_EQ(list->GetItemCount(), 1);
+    });
+    folders->GetTreeCtrl()->SelectItem(folders->FindChildItem(CItemIDList::OfItem("many"), home));
+    ASSERT_TRUE(WaitForFolderRead());
+    PumpFor(200);
+    EXPECT_TRUE(selectedInsideTheCall);
+    EXPECT_EQ(list->GetItemCount(), 0);
+    CloseFrame();
+}
