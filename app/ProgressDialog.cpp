@@ -58,8 +58,7 @@ CProgressDialog::CProgressDialog(wxWindow* owner, bool showLog, std::function<vo
 
 void CProgressDialog::SetRange(int lower, int upper)
 {
-    // The bar counts from 0; its lower bound is kept apart.
-    m_lower = lower;
+    // The bar counts from 0.
     m_progressBar->SetRange(std::max(upper - lower, 1));
     m_progressBar->SetValue(0);
 }
@@ -96,11 +95,12 @@ void CProgressDialog::OnCloseWindow(wxCloseEvent&)
 
 void CProgressDialog::CloseByUser()
 {
-    if (IsBeingDeleted())
+    if (m_closed)
         return;
     // The work stops before the window goes; its end is still logged here.
     if (m_onClose)
         m_onClose();
+    m_closed = true;
     Destroy();
 }
 
@@ -112,14 +112,15 @@ CProgressLog::CProgressLog(wxWindow* owner, std::function<void()> onClose)
 CProgressLog::~CProgressLog()
 {
     // Gone with the owner's window otherwise, but the owner outlives this object.
-    if (CProgressDialog* dialog = GetDialog())
-        delete dialog;
+    if (CProgressDialog* dialog = m_dialog.get())
+        if (!dialog->IsClosed())
+            delete dialog;
 }
 
 CProgressDialog* CProgressLog::GetDialog() const
 {
     CProgressDialog* dialog = m_dialog.get();
-    return dialog && !dialog->IsBeingDeleted() ? dialog : nullptr;
+    return dialog && !dialog->IsClosed() ? dialog : nullptr;
 }
 
 void CProgressLog::Open(int count)

@@ -28,6 +28,9 @@ public:
     void AppendText(const CString& text);
     void AppendNewLine();
 
+    // True once the user has closed it: the window only waits to be deleted.
+    bool IsClosed() const { return m_closed; }
+
     wxGauge* GetProgressBar() const { return m_progressBar; }
     wxTextCtrl* GetLog() const { return m_log; }
     wxStaticText* GetStatus() const { return m_status; }
@@ -43,7 +46,7 @@ private:
     wxTextCtrl* m_log;
     wxButton* m_closeButton;
     std::function<void()> m_onClose;
-    int m_lower = 0;
+    bool m_closed = false;
 };
 
 class CProgressLog : public IWorkProgress
