@@ -92,29 +92,11 @@ public:
 
 // The system's operations without fsync: shows what the work costs besides
 // waiting for the disk. The program itself always syncs.
-class CUnsyncedOperations : public IFileOperations
+class CUnsyncedOperations : public CForwardingFileOperations
 {
 public:
-    int CreateTemporary(CString* path, int suffixLength, int* fd) override
-    {
-        return System().CreateTemporary(path, suffixLength, fd);
-    }
-    int Write(int fd, const void* data, size_t size, size_t* written) override
-    {
-        return System().Write(fd, data, size, written);
-    }
-    int Stat(const char* path, struct stat* out) override { return System().Stat(path, out); }
-    int ChangeOwner(int fd, uid_t owner, gid_t group) override { return System().ChangeOwner(fd, owner, group); }
-    int ChangeMode(int fd, mode_t mode) override { return System().ChangeMode(fd, mode); }
+    CUnsyncedOperations() : CForwardingFileOperations(SystemFileOperations()) {}
     int Sync(int) override { return 0; }
-    int Close(int fd) override { return System().Close(fd); }
-    int Link(const char* existing, const char* newPath) override { return System().Link(existing, newPath); }
-    int Trash(const char* path) override { return System().Trash(path); }
-    int Rename(const char* from, const char* to) override { return System().Rename(from, to); }
-    int Unlink(const char* path) override { return System().Unlink(path); }
-
-private:
-    static IFileOperations& System() { return SystemFileOperations(); }
 };
 
 double ClearThroughTheWork(const std::vector<std::string>& paths, CCountingProgress& progress, IFileOperations& ops)

@@ -27,7 +27,7 @@ int GetFileIdentity(IFileOperations& ops, const char* path, CFileIdentity* out)
 
 CGuardedFileOperations::CGuardedFileOperations(IFileOperations& ops, const CString& target,
                                                const CFileIdentity& identity, Validator validate)
-    : m_ops(ops), m_target(target), m_identity(identity), m_validate(std::move(validate))
+    : CForwardingFileOperations(ops), m_target(target), m_identity(identity), m_validate(std::move(validate))
 {
 }
 
@@ -37,7 +37,7 @@ int CGuardedFileOperations::CheckTarget(const char* path)
     if (m_checked || m_target != path)
         return 0;
     CFileIdentity now;
-    const int err = GetFileIdentity(m_ops, path, &now);
+    const int err = GetFileIdentity(Next(), path, &now);
     if (err == ENOENT)
         return ENOENT;
     if (err != 0 || now != m_identity)
@@ -50,61 +50,27 @@ int CGuardedFileOperations::CheckTarget(const char* path)
 
 int CGuardedFileOperations::CreateTemporary(CString* path, int suffixLength, int* fd)
 {
-    const int err = m_ops.CreateTemporary(path, suffixLength, fd);
+    const int err = Next().CreateTemporary(path, suffixLength, fd);
     if (err == 0)
         m_temporary = *path;
     return err;
 }
 
-int CGuardedFileOperations::Write(int fd, const void* data, size_t size, size_t* written)
-{
-    return m_ops.Write(fd, data, size, written);
-}
-
-int CGuardedFileOperations::Stat(const char* path, struct stat* out)
-{
-    return m_ops.Stat(path, out);
-}
-
-int CGuardedFileOperations::ChangeOwner(int fd, uid_t owner, gid_t group)
-{
-    return m_ops.ChangeOwner(fd, owner, group);
-}
-
-int CGuardedFileOperations::ChangeMode(int fd, mode_t mode)
-{
-    return m_ops.ChangeMode(fd, mode);
-}
-
-int CGuardedFileOperations::Sync(int fd)
-{
-    return m_ops.Sync(fd);
-}
-
-int CGuardedFileOperations::Close(int fd)
-{
-    return m_ops.Close(fd);
-}
-
 int CGuardedFileOperations::Link(const char* existing, const char* newPath)
 {
     const int err = CheckTarget(existing);
-    return err != 0 ? err : m_ops.Link(existing, newPath);
+    return err != 0 ? err : Next().Link(existing, newPath);
 }
 
 int CGuardedFileOperations::Trash(const char* path)
 {
     const int err = CheckTarget(path);
-    return err != 0 ? err : m_ops.Trash(path);
+    return err != 0 ? err : Next().Trash(path);
 }
 
 int CGuardedFileOperations::Rename(const char* from, const char* to)
 {
     const int err = CheckTarget(to);
-    return err != 0 ? err : m_ops.Rename(from, to);
+    return err != 0 ? err : Next().Rename(from, to);
 }
 
-int CGuardedFileOperations::Unlink(const char* path)
-{
-    return m_ops.Unlink(path);
-}

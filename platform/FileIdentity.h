@@ -27,7 +27,7 @@ int GetFileIdentity(IFileOperations& ops, const char* path, CFileIdentity* out);
 // describes (a file deleted meanwhile fails with ENOENT, one replaced or
 // changed by another program with ESTALE) and that the temporary file made
 // last passes validate (EBADMSG otherwise). A file that fails is not touched.
-class CGuardedFileOperations : public IFileOperations
+class CGuardedFileOperations : public CForwardingFileOperations
 {
 public:
     // validate: true when the new content may take target's place; null accepts any.
@@ -36,21 +36,13 @@ public:
                            Validator validate = nullptr);
 
     int CreateTemporary(CString* path, int suffixLength, int* fd) override;
-    int Write(int fd, const void* data, size_t size, size_t* written) override;
-    int Stat(const char* path, struct stat* out) override;
-    int ChangeOwner(int fd, uid_t owner, gid_t group) override;
-    int ChangeMode(int fd, mode_t mode) override;
-    int Sync(int fd) override;
-    int Close(int fd) override;
     int Link(const char* existing, const char* newPath) override;
     int Trash(const char* path) override;
     int Rename(const char* from, const char* to) override;
-    int Unlink(const char* path) override;
 
 private:
     int CheckTarget(const char* path);
 
-    IFileOperations& m_ops;
     CString m_target;
     CFileIdentity m_identity;
     Validator m_validate;

@@ -1,7 +1,8 @@
 #pragma once
 // The works that clear or copy metadata blocks, each with Exiv2 doing the same
-// change itself: the oracle a work's result is compared with.
+// change itself: the oracle a work's result is compared with (ListExiv2 of both).
 #include "AppMessages.h"
+#include "Exiv2Listing.h"
 #include "ResourceIds.h"
 
 #include <exiv2/exiv2.hpp>
@@ -66,28 +67,6 @@ inline const std::vector<BlockChange>& BlockChanges()
          0},
     };
     return changes;
-}
-
-// The keys of a file's blocks as Exiv2 reads them (XMP with their values).
-struct BlockKeys
-{
-    std::vector<std::string> exif;
-    std::vector<std::string> iptc;
-    std::vector<std::string> xmp;
-};
-
-inline BlockKeys KeysOfFile(const std::string& path)
-{
-    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(path);
-    image->readMetadata();
-    BlockKeys keys;
-    for (const Exiv2::Exifdatum& datum : image->exifData())
-        keys.exif.push_back(datum.key());
-    for (const Exiv2::Iptcdatum& datum : image->iptcData())
-        keys.iptc.push_back(datum.key());
-    for (const Exiv2::Xmpdatum& datum : image->xmpData())
-        keys.xmp.push_back(datum.key() + "=" + datum.toString());
-    return keys;
 }
 
 // Exiv2's own change of the file at path, in place; false when Exiv2 refuses it.

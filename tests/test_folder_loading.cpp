@@ -57,16 +57,6 @@ protected:
         ASSERT_TRUE(WaitForFolderRead());
     }
 
-    // Clicks a column's header.
-    void ClickHeader(int column)
-    {
-        CFileListView* list = m_frame->FileList();
-        wxListEvent click(wxEVT_LIST_COL_CLICK, list->GetId());
-        click.SetEventObject(list);
-        click.m_col = column;
-        list->ProcessWindowEvent(click);
-    }
-
     // The library's text for each column of the file, read on its own.
     std::vector<CString> ExpectedCells(const CString& path)
     {

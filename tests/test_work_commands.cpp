@@ -48,13 +48,6 @@ std::string LogText(CMainFrame* frame)
     return dialog ? std::string(dialog->GetLog()->GetValue().utf8_str()) : std::string();
 }
 
-Exiv2::Image::AutoPtr Exiv2Read(const std::string& path)
-{
-    Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(path);
-    image->readMetadata();
-    return image;
-}
-
 class WorkCommandsTest : public MainFrameTest
 {
 protected:
@@ -116,15 +109,6 @@ protected:
             if (entry.path().filename().string().rfind("IMI", 0) == 0)
                 names.push_back(entry.path().filename().string());
         return names;
-    }
-
-    void ClickHeader(int column)
-    {
-        CFileListView* list = m_frame->FileList();
-        wxListEvent click(wxEVT_LIST_COL_CLICK, list->GetId());
-        click.SetEventObject(list);
-        click.m_col = column;
-        list->ProcessWindowEvent(click);
     }
 
     AnsweringPrompts m_prompts;
@@ -202,8 +186,8 @@ TEST_F(WorkCommandsTest, EachClearAndCopyFromTheMenuChangesOnlyItsBlock)
             const std::string oracle = Home() + "/oracle-" + names[i];
             WriteBytes(oracle, ReadBytes(FixturePath("images", names[i])));
             ASSERT_TRUE(ChangeWithExiv2(oracle, change));
-            const BlockKeys actual = KeysOfFile(paths[i]);
-            const BlockKeys expected = KeysOfFile(oracle);
+            const Exiv2Listing actual = ListExiv2(paths[i]);
+            const Exiv2Listing expected = ListExiv2(oracle);
             EXPECT_EQ(actual.exif, expected.exif);
             EXPECT_EQ(actual.iptc, expected.iptc);
             EXPECT_EQ(actual.xmp, expected.xmp);

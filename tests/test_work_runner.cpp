@@ -99,33 +99,22 @@ public:
 
 // Passes every call to the system, but before the temporary file is made
 // another program puts a new file in the target's place.
-class ReplacingOperations : public IFileOperations
+class ReplacingOperations : public CForwardingFileOperations
 {
 public:
-    explicit ReplacingOperations(std::function<void()> replace) : m_replace(std::move(replace)) {}
+    explicit ReplacingOperations(std::function<void()> replace)
+        : CForwardingFileOperations(SystemFileOperations()), m_replace(std::move(replace))
+    {
+    }
 
     int CreateTemporary(CString* path, int suffixLength, int* fd) override
     {
         if (m_replace)
             std::exchange(m_replace, nullptr)();
-        return System().CreateTemporary(path, suffixLength, fd);
+        return CForwardingFileOperations::CreateTemporary(path, suffixLength, fd);
     }
-    int Write(int fd, const void* data, size_t size, size_t* written) override
-    {
-        return System().Write(fd, data, size, written);
-    }
-    int Stat(const char* path, struct stat* out) override { return System().Stat(path, out); }
-    int ChangeOwner(int fd, uid_t owner, gid_t group) override { return System().ChangeOwner(fd, owner, group); }
-    int ChangeMode(int fd, mode_t mode) override { return System().ChangeMode(fd, mode); }
-    int Sync(int fd) override { return System().Sync(fd); }
-    int Close(int fd) override { return System().Close(fd); }
-    int Link(const char* existing, const char* newPath) override { return System().Link(existing, newPath); }
-    int Trash(const char* path) override { return System().Trash(path); }
-    int Rename(const char* from, const char* to) override { return System().Rename(from, to); }
-    int Unlink(const char* path) override { return System().Unlink(path); }
 
 private:
-    static IFileOperations& System() { return SystemFileOperations(); }
     std::function<void()> m_replace;
 };
 
@@ -355,8 +344,8 @@ TEST_F(CWorkRunnerTest, EachClearAndCopyChangesItsBlockAndLeavesTheOthersOnEvery
             else
             {
                 ASSERT_EQ(log, path + " ... OK.\n\n" + change.success + "\n");
-                const BlockKeys actual = KeysOfFile(path);
-                const BlockKeys expected = KeysOfFile(oracle);
+                const Exiv2Listing actual = ListExiv2(path);
+                const Exiv2Listing expected = ListExiv2(oracle);
                 EXPECT_EQ(actual.exif, expected.exif);
                 EXPECT_EQ(actual.iptc, expected.iptc);
                 EXPECT_EQ(actual.xmp, expected.xmp);
