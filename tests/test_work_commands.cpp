@@ -418,3 +418,34 @@ TEST_F(WorkCommandsTest, AProgramSelectionDuringAReadersCallEmptiesTheListOnceTh
     EXPECT_EQ(list->GetItemCount(), 0);
     CloseFrame();
 }
+
+TEST_F(WorkCommandsTest, StartingAWorkDuringAReadStopsTheReaderFirst)
+{
+    const std::string folder = Home() + "/photos";
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < 300; ++i)
+        WriteBytes(folder + "/f" + std::to_string(1000 + i) + ".jpg", ReadBytes(FixturePath("images", "smiley1.jpg")));
+    StartFrame();
+    m_frame->WorkRunner().SetPrompts(m_prompts);
+    CItemIDList list;
+    ASSERT_EQ(CItemIDList::ParseDisplayName(list, folder.c_str()), S_OK);
+    m_frame->FolderView()->SelectFolder(list);
+    CFileListView* view = m_frame->FileList();
+    ASSERT_TRUE(PumpUntil([view] { return view->GetItemCount() > 5; }));
+    ASSERT_TRUE(m_frame->IsReadingFolder());
+    SelectAll();
+    Command(ID_CLEAR_EXIF);
+    // The reader ended before the driver started: no row arrives to be selected and treated.
+    EXPECT_FALSE(m_frame->IsReadingFolder());
+    const long rows = view->GetItemCount();
+    ASSERT_TRUE(PumpUntil([this] { return !m_frame->IsWorking(); }));
+    EXPECT_EQ(view->GetItemCount(), rows);
+    const std::string log = LogText(m_frame);
+    size_t lines = 0;
+    for (size_t at = log.find(" ... OK.\n"); at != std::string::npos; at = log.find(" ... OK.\n", at + 1))
+        ++lines;
+    EXPECT_LE(lines, static_cast<size_t>(rows));
+    EXPECT_EQ(log.find(" ... Fail."), std::string::npos);
+    EXPECT_NE(log.find("Exif data has been cleared successfully."), std::string::npos);
+    CloseFrame();
+}
