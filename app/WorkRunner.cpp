@@ -37,7 +37,7 @@ struct CWorkCommand
     CommandForm form;
     const char* confirmation;
     const CFileDialogSpec* dialog;
-    // The per-image form of an exchange command: with switch 6 on the command
+    // The per-image form of an exchange command: with oneFileExchange on the command
     // means its one-file form, which is not built here.
     bool perImage;
 };

@@ -227,7 +227,7 @@ TEST_F(CWorkRunnerTest, AWorkCommandRunsOnlyOnASelectionWithNoWorkRunningAndItsF
     m_host.working = true;
     EXPECT_FALSE(runner.CanRunCommand(ID_CLEAR_EXIF));
     m_host.working = false;
-    // The one-file forms (switch 6 on) and the commands of other works are not built here.
+    // The one-file forms and the commands of other works are not built here.
     m_options.oneFileExchange = 1;
     EXPECT_FALSE(runner.CanRunCommand(ID_IMPORT_XML));
     EXPECT_FALSE(runner.CanRunCommand(ID_EXPORT_XML));
