@@ -77,16 +77,38 @@ std::unique_ptr<CFileEntry> CFileListModel::MakeEntry(ShellFolderPtr folder, con
     entry->folder = std::move(folder);
     entry->child = child;
     entry->attributes = attributes;
-    entry->values.resize(m_columns->size());
+    FillValues(*entry, metadata);
+    return entry;
+}
+
+void CFileListModel::FillValues(CFileEntry& entry, const CImiMetadata* metadata) const
+{
+    entry.values.assign(m_columns->size(), nullptr);
     if (metadata)
         for (size_t k = 0; k < m_columns->size(); ++k)
-            metadata->GetValue(entry->values[k], (*m_columns)[k].tagId);
-    return entry;
+            metadata->GetValue(entry.values[k], (*m_columns)[k].tagId);
 }
 
 void CFileListModel::Append(std::unique_ptr<CFileEntry> entry)
 {
     m_rows.push_back(std::move(entry));
+}
+
+int CFileListModel::Insert(std::unique_ptr<CFileEntry> entry, int column, bool descending)
+{
+    if (column < 0 || column >= GetColumnCount())
+    {
+        Append(std::move(entry));
+        return GetRowCount() - 1;
+    }
+    const size_t setting = m_shown[static_cast<size_t>(column)].setting;
+    const auto at = std::upper_bound(m_rows.begin(), m_rows.end(), entry,
+                                     [&](const std::unique_ptr<CFileEntry>& a, const std::unique_ptr<CFileEntry>& b) {
+                                         return CompareFileItems(*a, *b, setting, descending) < 0;
+                                     });
+    const int row = static_cast<int>(at - m_rows.begin());
+    m_rows.insert(at, std::move(entry));
+    return row;
 }
 
 void CFileListModel::Clear()

@@ -61,7 +61,12 @@ public:
     // The entry of a file whose metadata is metadata (null: no values).
     std::unique_ptr<CFileEntry> MakeEntry(ShellFolderPtr folder, const CItemIDList& child, u32 attributes,
                                           const CImiMetadata* metadata) const;
+    // Gives entry the values of metadata for the column settings (null: none).
+    void FillValues(CFileEntry& entry, const CImiMetadata* metadata) const;
     void Append(std::unique_ptr<CFileEntry> entry);
+    // Puts entry where the order of Sort (column, descending) wants it, after
+    // rows of an equal value; at the end for a column of -1. Its row.
+    int Insert(std::unique_ptr<CFileEntry> entry, int column, bool descending);
     void Clear();
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
     // The entry of a row; null for a row out of range.

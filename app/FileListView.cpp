@@ -27,23 +27,42 @@ CFileEntry* CFileListView::GetFocusedEntry() const
 BOOL CFileListView::AddFile(const ShellFolderPtr& folder, const CItemIDList& child,
                             const CFileListModel::ImageReader& read)
 {
-    // The new row is appended unsorted.
-    ClearSortColumn();
     std::unique_ptr<CFileEntry> entry = m_model.CreateEntry(folder, child, read);
     if (!entry)
         return FALSE;
-    AppendRow(std::move(entry));
+    InsertRow(std::move(entry));
     return TRUE;
 }
 
-void CFileListView::AppendRow(std::unique_ptr<CFileEntry> entry)
+void CFileListView::InsertRow(std::unique_ptr<CFileEntry> entry)
 {
-    m_model.Append(std::move(entry));
+    // A row that arrives after a sort takes its place in it.
+    const long row = m_model.Insert(std::move(entry), m_sortColumn, m_sortDescending);
     const long count = m_model.GetRowCount();
+    // The list keeps states by row number: those of the rows below move down with their files.
+    const bool appended = row == count - 1;
+    std::vector<long> selected;
+    if (!appended)
+        for (long at = GetNextItem(row - 1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); at >= 0;
+             at = GetNextItem(at, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+            selected.push_back(at);
+    const long focused = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
     SetItemCount(count);
-    if (count == 1 && GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED) < 0)
+    m_restoringStates = true;
+    for (auto at = selected.rbegin(); at != selected.rend(); ++at)
+    {
+        SetItemState(*at, 0, wxLIST_STATE_SELECTED);
+        SetItemState(*at + 1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+    if (!appended && focused >= row)
+        SetItemState(focused + 1, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    m_restoringStates = false;
+    if (count == 1 && focused < 0)
         SetItemState(0, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED, wxLIST_STATE_FOCUSED | wxLIST_STATE_SELECTED);
-    RefreshItem(count - 1);
+    if (appended)
+        RefreshItem(row);
+    else
+        Refresh();
 }
 
 void CFileListView::ClearFiles()
@@ -65,6 +84,17 @@ void CFileListView::RebuildColumns()
         InsertColumn(column, ToDisplayText(shown.title), shown.alignRight ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
                      static_cast<int>(std::min<u32>(width, 0x7FFF)));
     }
+}
+
+void CFileListView::HoldSorting(bool hold)
+{
+    m_sortHeld = hold;
+    if (hold)
+        return;
+    const std::vector<int> clicks = std::move(m_heldClicks);
+    m_heldClicks.clear();
+    for (const int column : clicks)
+        SortByColumn(column);
 }
 
 void CFileListView::SortByColumn(int column)
@@ -119,7 +149,10 @@ int CFileListView::OnGetItemImage(long) const
 
 void CFileListView::OnColumnClick(wxListEvent& event)
 {
-    SortByColumn(event.GetColumn());
+    if (m_sortHeld)
+        m_heldClicks.push_back(event.GetColumn());
+    else
+        SortByColumn(event.GetColumn());
 }
 
 void CFileListView::OnColumnEndDrag(wxListEvent& event)

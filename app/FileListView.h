@@ -37,6 +37,10 @@ public:
     bool IsSortDescending() const { return m_sortDescending; }
     // Sorts by a column, as a click on its header does.
     void SortByColumn(int column);
+    // While held, header clicks wait (the work driver walks rows by number);
+    // releasing sorts as the clicks asked, in their order.
+    void HoldSorting(bool hold);
+    bool IsSortingHeld() const { return m_sortHeld; }
     // True while a sort puts the rows' states back: the focus has not moved to another file.
     bool IsRestoringStates() const { return m_restoringStates; }
 
@@ -52,7 +56,7 @@ private:
     void OnColumnEndDrag(wxListEvent& event);
     void StoreColumnWidths();
     void ClearSortColumn();
-    void AppendRow(std::unique_ptr<CFileEntry> entry);
+    void InsertRow(std::unique_ptr<CFileEntry> entry);
 
     CFileListModel m_model;
     const CImiLibrary* m_library;
@@ -60,4 +64,6 @@ private:
     int m_sortColumn = -1;
     bool m_sortDescending = false;
     bool m_restoringStates = false;
+    bool m_sortHeld = false;
+    std::vector<int> m_heldClicks;
 };

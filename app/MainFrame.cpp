@@ -1,21 +1,37 @@
 #include "MainFrame.h"
 
+#include "35mmEquivTable.h"
+#include "BackgroundThreads.h"
 #include "FileListView.h"
 #include "FirstShow.h"
 #include "FolderListing.h"
 #include "FoldersTreeDockView.h"
 #include "ImagePreviewDockView.h"
+#include "ImiImage.h"
+#include "ImiLibrary.h"
 #include "MainMenu.h"
 #include "PreviewPicture.h"
+#include "ProgressDialog.h"
 #include "PropertyDockView.h"
 #include "ResourceIds.h"
+#include "SettingsStore.h"
 #include "SystemImageList.h"
+#include "UiChannel.h"
+#include "WaitCursor.h"
+#include "WorkRunner.h"
+#include "WxWorkPrompts.h"
 
 #include <wx/artprov.h>
+#include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
 #include <wx/display.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/tokenzr.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -82,9 +98,79 @@ private:
 
 } // namespace
 
-CMainFrame::CMainFrame(CSettingsPaths paths)
-    : m_store(std::move(paths)), m_channel([this] { CallAfter(&CMainFrame::DrainChannel); }),
-      m_folderReader(m_channel), m_work(m_channel)
+struct CMainFrame::CState
+{
+    CState(CMainFrame& frame, const CSettingsPaths& paths)
+        : store(paths), prompts(&frame), progress(&frame, [&frame] { frame.m->runner.OnWorkCancel(); }),
+          runner(frame, progress, prompts, settings.options, settings.exportTemplate, SystemFileOperations()),
+          channel([&frame] { frame.CallAfter(&CMainFrame::DrainChannel); }), folderReader(channel), work(channel)
+    {
+    }
+
+    CSettingsStore store;
+    CSettingsRecord settings;
+    C35mmEquivTable equivTable;
+    CImiLibrary library;
+    CImiPtr<CImiImage> currentImage;
+    std::unique_ptr<CSystemImageList> images;
+    wxAuiManager dock;
+    CFileListView* fileList = nullptr;
+    CFoldersTreeDockView* folderView = nullptr;
+    CPropertyDockView* propertyView = nullptr;
+    CImagePreviewDockView* previewView = nullptr;
+    wxString defaultPerspective;
+    bool postCreated = false;
+    bool firstIdlePending = true;
+    bool folderLoadedOnce = false;
+    CWaitCursor waitCursor;
+    // A folder change that had to wait until a worker's running call returned:
+    // a folder to load, or the list to empty.
+    std::optional<CFolderTreeItem> pendingLoad;
+    bool pendingClear = false;
+    CWxWorkPrompts prompts;
+    CProgressLog progress;
+    CWorkRunner runner;
+    // Declared before the workers: they are stopped before it goes.
+    UiChannel channel;
+    CBackgroundFolderReader folderReader;
+    CBackgroundWork work;
+};
+
+// One row of the command table: the handler of a command and the test that enables it.
+struct CMainFrame::CCommandRow
+{
+    CommandId id;
+    void (CMainFrame::*run)(CommandId);
+    bool (CMainFrame::*canRun)(CommandId) const;
+};
+
+const CMainFrame::CCommandRow* CMainFrame::FindCommandRow(CommandId id)
+{
+    // A menu command without a row is not built: it stays disabled.
+    static const CCommandRow rows[] = {
+        {ID_APP_EXIT, &CMainFrame::OnFileExit, &CMainFrame::CanAlwaysRun},
+        {ID_VIEW_FOLDERS, &CMainFrame::OnViewToggle, &CMainFrame::CanAlwaysRun},
+        {ID_VIEW_PROPERTIES, &CMainFrame::OnViewToggle, &CMainFrame::CanAlwaysRun},
+        {ID_VIEW_THUMBNAIL, &CMainFrame::OnViewToggle, &CMainFrame::CanAlwaysRun},
+        {ID_VIEW_DEFAULT, &CMainFrame::OnViewDefaultLayout, &CMainFrame::CanAlwaysRun},
+        {ID_CLEAR_EXIF, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
+        {ID_CLEAR_IPTC, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
+        {ID_CLEAR_XMP, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
+        {ID_CLEAR_ALL, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
+        {ID_COPY_EXIF_TO_XMP, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
+        {ID_COPY_XMP_TO_EXIF, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
+        {ID_COPY_IPTC_TO_XMP, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
+        {ID_COPY_XMP_TO_IPTC, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
+        {ID_IMPORT_XML, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
+        {ID_EXPORT_XML, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
+    };
+    for (const CCommandRow& row : rows)
+        if (row.id == id)
+            return &row;
+    return nullptr;
+}
+
+CMainFrame::CMainFrame(const CSettingsPaths& paths) : m(std::make_unique<CState>(*this, paths))
 {
     g_mainFrame = this;
 }
@@ -93,23 +179,104 @@ CMainFrame::~CMainFrame()
 {
     g_mainFrame = nullptr;
     // Fails whatever the workers still wait for, so their threads end.
-    m_channel.Shutdown();
-    m_folderReader.StopPumping();
-    m_work.StopPumping();
-    m_dock.UnInit();
+    m->channel.Shutdown();
+    m->folderReader.StopPumping();
+    m->work.StopPumping();
+    m->dock.UnInit();
     // Views being destroyed still send notifications; they reach no handler.
     Unbind(wxEVT_TREE_SEL_CHANGED, &CMainFrame::OnTreeSelChanged, this);
     Unbind(wxEVT_TREE_ITEM_COLLAPSED, &CMainFrame::OnTreeItemCollapsed, this);
     Unbind(wxEVT_LIST_ITEM_FOCUSED, &CMainFrame::OnListItemFocused, this);
     // The views borrow members of this object: they go before the members do.
     // (The menu and status bars stay for the frame's own destructor.)
-    for (wxWindow* view : std::initializer_list<wxWindow*>{m_fileList, m_folderView, m_propertyView, m_previewView})
+    for (wxWindow* view :
+         std::initializer_list<wxWindow*>{m->fileList, m->folderView, m->propertyView, m->previewView})
         delete view;
 }
 
 CMainFrame* CMainFrame::GetMainFrame()
 {
     return g_mainFrame;
+}
+
+std::vector<CColumnSetting>& CMainFrame::Columns()
+{
+    return m->settings.columns;
+}
+
+COptionsBlock& CMainFrame::Options()
+{
+    return m->settings.options;
+}
+
+C35mmEquivTable& CMainFrame::EquivTable()
+{
+    return m->equivTable;
+}
+
+const CString& CMainFrame::CurrentFolder() const
+{
+    return m->settings.currentFolder;
+}
+
+CImiLibrary& CMainFrame::Library()
+{
+    return m->library;
+}
+
+CFileListView* CMainFrame::FileList() const
+{
+    return m->fileList;
+}
+
+CFoldersTreeDockView* CMainFrame::FolderView() const
+{
+    return m->folderView;
+}
+
+CPropertyDockView* CMainFrame::PropertyView() const
+{
+    return m->propertyView;
+}
+
+CImagePreviewDockView* CMainFrame::PreviewView() const
+{
+    return m->previewView;
+}
+
+wxAuiManager& CMainFrame::DockManager()
+{
+    return m->dock;
+}
+
+CWorkRunner& CMainFrame::WorkRunner()
+{
+    return m->runner;
+}
+
+CProgressDialog* CMainFrame::ProgressDialog() const
+{
+    return m->progress.GetDialog();
+}
+
+const CImiPtr<CImiImage>& CMainFrame::CurrentImage() const
+{
+    return m->currentImage;
+}
+
+bool CMainFrame::IsReadingFolder() const
+{
+    return m->folderReader.IsBusy();
+}
+
+bool CMainFrame::IsWorking() const
+{
+    return m->work.IsBusy();
+}
+
+bool CMainFrame::IsStarted() const
+{
+    return m->postCreated && !m->firstIdlePending;
 }
 
 bool CMainFrame::CreateMainWindow()
@@ -125,24 +292,21 @@ bool CMainFrame::CreateMainWindow()
 
     CreateStatusBar(1);
     SetStatusText(kStatusReady);
-    m_images = std::make_unique<CSystemImageList>();
-    m_fileList = new CFileListView(this, &m_settings.columns, &m_library, m_images.get());
+    m->images = std::make_unique<CSystemImageList>();
+    m->fileList = new CFileListView(this, &m->settings.columns, &m->library, m->images.get());
     LoadSettings();
-    m_folderView = new CFoldersTreeDockView(this, m_images.get());
-    m_propertyView = new CPropertyDockView(this, m_settings.options.selectedTagsOnly != 0);
-    m_previewView = new CImagePreviewDockView(this, &m_settings.options);
+    m->folderView = new CFoldersTreeDockView(this, m->images.get());
+    m->propertyView = new CPropertyDockView(this, m->settings.options.selectedTagsOnly != 0);
+    m->previewView = new CImagePreviewDockView(this, &m->settings.options);
     DockViews();
 
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
-    Bind(wxEVT_MENU, &CMainFrame::OnFileExit, this, WxIdOf(ID_APP_EXIT));
-    for (const CommandId id : {ID_VIEW_FOLDERS, ID_VIEW_PROPERTIES, ID_VIEW_THUMBNAIL})
-    {
-        Bind(wxEVT_MENU, &CMainFrame::OnViewToggle, this, WxIdOf(id));
-        Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateViewToggle, this, WxIdOf(id));
-    }
-    Bind(wxEVT_MENU, &CMainFrame::OnViewDefaultLayout, this, WxIdOf(ID_VIEW_DEFAULT));
+    ForEachMenuCommand([this](CommandId id) {
+        Bind(wxEVT_MENU, &CMainFrame::OnMenuCommand, this, WxIdOf(id));
+        Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, WxIdOf(id));
+    });
     // These accelerators reach no command; without a handler GTK would hand
     // their keys on to the focused control.
     size_t swallowedCount = 0;
@@ -159,39 +323,39 @@ bool CMainFrame::CreateMainWindow()
 
 void CMainFrame::DockViews()
 {
-    m_dock.SetManagedWindow(this);
-    m_dock.GetArtProvider()->SetMetric(wxAUI_DOCKART_SASH_SIZE, kSashSize);
-    m_dock.AddPane(m_fileList, wxAuiPaneInfo().Name(kFilesPane).CenterPane());
+    m->dock.SetManagedWindow(this);
+    m->dock.GetArtProvider()->SetMetric(wxAUI_DOCKART_SASH_SIZE, kSashSize);
+    m->dock.AddPane(m->fileList, wxAuiPaneInfo().Name(kFilesPane).CenterPane());
     wxAuiPaneInfo folders;
     folders.Name(kFoldersPane).Caption("Folders").Left().Layer(0).Row(0).Position(0).BestSize(200, 100);
-    m_dock.AddPane(m_folderView, folders);
+    m->dock.AddPane(m->folderView, folders);
     // Properties and Preview share the right side, Preview above.
     wxAuiPaneInfo properties;
     properties.Name(kPropertiesPane).Caption("Properties").Right().Layer(0).Row(0).Position(1).BestSize(300, 100);
     properties.dock_proportion = 100;
-    m_dock.AddPane(m_propertyView, properties);
+    m->dock.AddPane(m->propertyView, properties);
     wxAuiPaneInfo preview;
     preview.Name(kPreviewPane).Caption("Preview").Right().Layer(0).Row(0).Position(0).BestSize(300, 120);
     preview.dock_proportion = 120;
-    m_dock.AddPane(m_previewView, preview);
-    m_dock.Update();
-    m_defaultPerspective = m_dock.SavePerspective();
+    m->dock.AddPane(m->previewView, preview);
+    m->dock.Update();
+    m->defaultPerspective = m->dock.SavePerspective();
 }
 
 void CMainFrame::OnPostCreate()
 {
-    m_fileList->RebuildColumns();
+    m->fileList->RebuildColumns();
     RestoreLayout();
-    m_dock.Update();
-    m_folderView->SetFocus();
+    m->dock.Update();
+    m->folderView->SetFocus();
     SetTitle(kMainTitle);
-    m_postCreated = true;
+    m->postCreated = true;
 }
 
 void CMainFrame::RestoreLayout()
 {
     CWindowLayout layout;
-    const bool saved = m_store.LoadLayout(layout);
+    const bool saved = m->store.LoadLayout(layout);
     // A placement that is unusable (or from another display) is left to the default.
     const bool usable = saved && layout.width >= kMinimumFrameSize.GetWidth() &&
                         layout.height >= kMinimumFrameSize.GetHeight() && layout.width <= 0x4000 &&
@@ -209,10 +373,44 @@ void CMainFrame::RestoreLayout()
         const wxString perspective = wxString::FromUTF8(layout.perspective.GetString(), layout.perspective.GetLength());
         // Updated at once: until the manager's next update its layout parts
         // still point into the docks the load has replaced.
-        if (!m_dock.LoadPerspective(perspective, true))
-            m_dock.LoadPerspective(m_defaultPerspective, true);
+        if (!m->dock.LoadPerspective(perspective, true) || !IsUsableLayout(perspective))
+            m->dock.LoadPerspective(m->defaultPerspective, true);
     }
     ShowForTheFirstTime(*this);
+}
+
+bool CMainFrame::IsUsableLayout(const wxString& perspective)
+{
+    // The manager hides every pane a layout does not name, the file list included.
+    wxStringTokenizer panes(perspective, "|");
+    std::vector<wxString> named;
+    while (panes.HasMoreTokens())
+    {
+        const wxString pane = panes.GetNextToken();
+        if (pane.StartsWith("name="))
+            named.push_back(pane.AfterFirst('=').BeforeFirst(';'));
+    }
+    for (const char* name : {kFilesPane, kFoldersPane, kPropertiesPane, kPreviewPane})
+        if (std::find(named.begin(), named.end(), name) == named.end())
+            return false;
+    const wxAuiPaneInfo& files = m->dock.GetPane(m->fileList);
+    if (!files.IsShown() || !files.IsDocked() || files.dock_direction != wxAUI_DOCK_CENTER)
+        return false;
+    // A docking view may be hidden by choice; shown, it must be docked at a side or float.
+    for (wxWindow* view : {static_cast<wxWindow*>(m->folderView), static_cast<wxWindow*>(m->propertyView),
+                           static_cast<wxWindow*>(m->previewView)})
+    {
+        const wxAuiPaneInfo& pane = m->dock.GetPane(view);
+        if (!pane.IsOk() || pane.IsToolbar() || pane.dock_direction == wxAUI_DOCK_CENTER)
+            return false;
+        if (!pane.IsShown())
+            continue;
+        const bool atSide = pane.IsDocked() && pane.dock_direction >= wxAUI_DOCK_TOP &&
+                            pane.dock_direction <= wxAUI_DOCK_LEFT;
+        if (!atSide && !pane.IsFloating())
+            return false;
+    }
+    return true;
 }
 
 void CMainFrame::StoreLayout()
@@ -220,37 +418,37 @@ void CMainFrame::StoreLayout()
     CWindowLayout layout;
     CLayoutSerializer serializer(layout);
     SaveGeometry(serializer);
-    const wxString perspective = m_dock.SavePerspective();
+    const wxString perspective = m->dock.SavePerspective();
     const wxScopedCharBuffer utf8 = perspective.utf8_str();
     layout.perspective = CString(utf8.data(), static_cast<int>(utf8.length()));
-    m_store.SaveLayout(layout);
+    m->store.SaveLayout(layout);
 }
 
 void CMainFrame::LoadSettings()
 {
-    m_store.Load(m_settings, m_equivTable, m_library);
+    m->store.Load(m->settings, m->equivTable, m->library);
 }
 
 void CMainFrame::SaveSettings()
 {
-    m_store.Save(m_settings, m_equivTable, m_library);
+    m->store.Save(m->settings, m->equivTable, m->library);
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
-    if (!m_postCreated || !m_firstIdlePending)
+    if (!m->postCreated || !m->firstIdlePending)
         return;
-    m_firstIdlePending = false;
-    m_waitCursor.Show();
-    m_folderView->FillTopLevel();
+    m->firstIdlePending = false;
+    m->waitCursor.Show();
+    m->folderView->FillTopLevel();
     CItemIDList folder;
-    if (!m_settings.currentFolder.IsEmpty() &&
-        SUCCEEDED(CItemIDList::ParseDisplayName(folder, m_settings.currentFolder)))
-        m_folderView->SelectFolder(folder);
+    if (!m->settings.currentFolder.IsEmpty() &&
+        SUCCEEDED(CItemIDList::ParseDisplayName(folder, m->settings.currentFolder)))
+        m->folderView->SelectFolder(folder);
     // Only a folder read takes the cursor down; without one it would stay.
-    if (!m_folderReader.IsBusy())
-        m_waitCursor.Hide();
+    if (!m->folderReader.IsBusy())
+        m->waitCursor.Hide();
 }
 
 void CMainFrame::OnCharHook(wxKeyEvent& event)
@@ -262,25 +460,25 @@ void CMainFrame::OnCharHook(wxKeyEvent& event)
     }
     const bool shift = event.ShiftDown();
     wxWindow* focus = wxWindow::FindFocus();
-    wxWindow* tree = m_folderView->GetTreeCtrl();
+    wxWindow* tree = m->folderView->GetTreeCtrl();
     if (IsWithin(focus, tree))
     {
         if (shift)
-            m_propertyView->SetFocus();
+            m->propertyView->SetFocus();
         else
-            m_fileList->SetFocus();
+            m->fileList->SetFocus();
     }
-    else if (IsWithin(focus, m_fileList))
+    else if (IsWithin(focus, m->fileList))
     {
         if (shift)
             tree->SetFocus();
         else
-            m_propertyView->SetFocus();
+            m->propertyView->SetFocus();
     }
-    else if (!m_propertyView->HandleTab(focus, shift))
+    else if (!m->propertyView->HandleTab(focus, shift))
     {
         if (shift)
-            m_fileList->SetFocus();
+            m->fileList->SetFocus();
         else
             tree->SetFocus();
     }
@@ -289,7 +487,7 @@ void CMainFrame::OnCharHook(wxKeyEvent& event)
 void CMainFrame::OnClose(wxCloseEvent& event)
 {
     // A worker whose call is running further up the stack ends once it returns.
-    if (!m_folderReader.StopPumping() || !m_work.StopPumping())
+    if (!StopWorkers())
     {
         if (event.CanVeto())
         {
@@ -303,7 +501,39 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     Destroy();
 }
 
-void CMainFrame::OnFileExit(wxCommandEvent&)
+void CMainFrame::OnMenuCommand(wxCommandEvent& event)
+{
+    const CommandId id = CommandOfWxId(event.GetId());
+    if (const CCommandRow* row = FindCommandRow(id))
+        if ((this->*row->canRun)(id))
+            (this->*row->run)(id);
+}
+
+void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
+{
+    const CommandId id = CommandOfWxId(event.GetId());
+    const CCommandRow* row = FindCommandRow(id);
+    event.Enable(row && (this->*row->canRun)(id));
+    if (wxWindow* view = ViewOfCommand(event.GetId()))
+        event.Check(m->dock.GetPane(view).IsShown());
+}
+
+bool CMainFrame::CanAlwaysRun(CommandId) const
+{
+    return true;
+}
+
+bool CMainFrame::CanRunWorkCommand(CommandId id) const
+{
+    return m->runner.CanRunCommand(id);
+}
+
+void CMainFrame::OnWorkCommand(CommandId id)
+{
+    m->runner.RunCommand(id);
+}
+
+void CMainFrame::OnFileExit(CommandId)
 {
     CallAfter([this] { Close(); });
 }
@@ -313,11 +543,11 @@ wxWindow* CMainFrame::ViewOfCommand(int id) const
     switch (CommandOfWxId(id))
     {
     case ID_VIEW_FOLDERS:
-        return m_folderView;
+        return m->folderView;
     case ID_VIEW_PROPERTIES:
-        return m_propertyView;
+        return m->propertyView;
     case ID_VIEW_THUMBNAIL:
-        return m_previewView;
+        return m->previewView;
     default:
         return nullptr;
     }
@@ -325,95 +555,102 @@ wxWindow* CMainFrame::ViewOfCommand(int id) const
 
 void CMainFrame::ToggleDockView(wxWindow* view)
 {
-    wxAuiPaneInfo& pane = m_dock.GetPane(view);
+    wxAuiPaneInfo& pane = m->dock.GetPane(view);
     if (!pane.IsOk())
         return;
     pane.Show(!pane.IsShown());
-    m_dock.Update();
+    m->dock.Update();
 }
 
-void CMainFrame::OnViewToggle(wxCommandEvent& event)
+void CMainFrame::OnViewToggle(CommandId id)
 {
-    if (wxWindow* view = ViewOfCommand(event.GetId()))
+    if (wxWindow* view = ViewOfCommand(WxIdOf(id)))
         ToggleDockView(view);
 }
 
-void CMainFrame::OnUpdateViewToggle(wxUpdateUIEvent& event)
+void CMainFrame::OnViewDefaultLayout(CommandId)
 {
-    if (wxWindow* view = ViewOfCommand(event.GetId()))
-        event.Check(m_dock.GetPane(view).IsShown());
-}
-
-void CMainFrame::OnViewDefaultLayout(wxCommandEvent&)
-{
-    m_dock.LoadPerspective(m_defaultPerspective, true);
+    m->dock.LoadPerspective(m->defaultPerspective, true);
 }
 
 void CMainFrame::OnTreeSelChanged(wxTreeEvent& event)
 {
-    const CFolderTreeItem* node = m_folderView->GetItemData(event.GetItem());
+    const CFolderTreeItem* node = m->folderView->GetItemData(event.GetItem());
     if (!node)
         return;
-    m_propertyView->ClearAll(true);
-    m_previewView->ClearPreview();
+    m->propertyView->ClearAll(true);
+    m->previewView->ClearPreview();
     // The focused file of the previous folder is shown no more.
-    m_currentImage = nullptr;
-    if (!m_folderView->IsProgramSelection())
+    m->currentImage = nullptr;
+    if (!m->folderView->IsProgramSelection())
     {
         LoadFolder(node);
         return;
     }
-    if (!m_folderLoadedOnce)
+    if (!m->folderLoadedOnce)
     {
-        m_folderLoadedOnce = true;
+        m->folderLoadedOnce = true;
         LoadFolder(node);
         return;
     }
-    // The workers go first: a reader left running would refill the list.
-    m_folderReader.StopPumping();
-    m_work.StopPumping();
-    m_fileList->ClearFiles();
+    // The workers go first: a reader left running would refill the list, and
+    // a work would walk rows that are gone. One whose call is running further
+    // up the stack ends first; the list is emptied then.
+    if (!StopWorkers())
+    {
+        m->pendingClear = true;
+        return;
+    }
+    m->pendingClear = false;
+    m->fileList->ClearFiles();
 }
 
 void CMainFrame::OnTreeItemCollapsed(wxTreeEvent& event)
 {
     event.Skip();
-    if (event.GetItem() == m_folderView->GetTreeCtrl()->GetSelection())
-        if (const CFolderTreeItem* node = m_folderView->GetItemData(event.GetItem()))
+    if (event.GetItem() == m->folderView->GetTreeCtrl()->GetSelection())
+        if (const CFolderTreeItem* node = m->folderView->GetItemData(event.GetItem()))
             LoadFolder(node);
 }
 
 BOOL CMainFrame::LoadFolder(const CFolderTreeItem* node)
 {
-    if (!m_folderReader.StopPumping() || !m_work.StopPumping())
+    if (!StopWorkers())
     {
         if (node)
-            m_pendingLoad = *node;
+            m->pendingLoad = *node;
         return TRUE;
     }
-    m_pendingLoad.reset();
+    m->pendingLoad.reset();
+    m->pendingClear = false;
     CString folder;
     if (!node ||
         !CItemIDList::GetShellDisplayName(node->parentFolder.get(), node->relative, SHGDN_FORPARSING, folder))
         folder.Empty();
-    m_settings.currentFolder = folder;
-    m_fileList->ClearFiles();
+    m->settings.currentFolder = folder;
+    m->fileList->ClearFiles();
     if (node)
-        m_folderReader.Start(this, *node);
+        m->folderReader.Start(this, *node);
     return TRUE;
 }
 
-void CMainFrame::RetryPendingLoad()
+void CMainFrame::RetryPendingFolderChange()
 {
-    if (!m_pendingLoad)
-        return;
-    const CFolderTreeItem node = *m_pendingLoad;
-    LoadFolder(&node);
+    if (m->pendingLoad)
+    {
+        const CFolderTreeItem node = *m->pendingLoad;
+        LoadFolder(&node);
+    }
+    else if (m->pendingClear && StopWorkers())
+    {
+        m->pendingClear = false;
+        m->fileList->ClearFiles();
+    }
 }
 
 void CMainFrame::DrainChannel()
 {
-    m_channel.Drain();
+    m->channel.Drain();
 }
 
 LRESULT CMainFrame::OnWorkerMessage(u32 message, WPARAM wParam, LPARAM lParam)
@@ -429,74 +666,152 @@ LRESULT CMainFrame::OnWorkerMessage(u32 message, WPARAM wParam, LPARAM lParam)
     case WM_FOLDER_READ_END:
         OnFolderReadEnd();
         break;
-    default:
+    case WM_WORK_START:
+        m->runner.OnWorkStart(static_cast<int>(wParam), static_cast<i32>(lParam));
         break;
+    case WM_WORK_ITEM:
+        return m->runner.OnWorkItem(static_cast<int>(wParam), static_cast<i32>(lParam));
+    case WM_WORK_END:
+        m->runner.OnWorkEnd(MakeHResult(static_cast<u32>(wParam)), static_cast<i32>(lParam));
+        // Header clicks made during the work sort now.
+        m->fileList->HoldSorting(false);
+        if (m->pendingLoad || m->pendingClear)
+            CallAfter(&CMainFrame::RetryPendingFolderChange);
+        break;
+    default:
+        return E_NOTIMPL;
     }
     return 0;
 }
 
 void CMainFrame::OnFolderReadStart()
 {
-    m_waitCursor.Show();
+    m->waitCursor.Show();
     SetStatusText(kStatusStartReading);
 }
 
 void CMainFrame::OnFolderReadItem(const CShellFolder* folder, const CItemIDList& child)
 {
     if (folder)
-        m_fileList->AddFile(folder->shared_from_this(), child,
+        m->fileList->AddFile(folder->shared_from_this(), child,
                             [this](const CString& path) { return ReadItemMetadata(path); });
     SetStatusText(kStatusReading);
 }
 
 void CMainFrame::OnFolderReadEnd()
 {
-    m_waitCursor.Hide();
+    m->waitCursor.Hide();
     SetStatusText(kStatusReady);
-    if (m_pendingLoad)
-        CallAfter(&CMainFrame::RetryPendingLoad);
+    if (m->pendingLoad || m->pendingClear)
+        CallAfter(&CMainFrame::RetryPendingFolderChange);
 }
 
 CImiPtr<CImiImage> CMainFrame::ReadItemMetadata(const CString& path)
 {
-    return ::ReadItemMetadata(m_library, m_equivTable, path);
+    return ::ReadItemMetadata(m->library, m->equivTable, path);
 }
 
 void CMainFrame::OnListItemFocused(wxListEvent& event)
 {
     event.Skip();
-    if (event.GetEventObject() != m_fileList || m_fileList->IsRestoringStates())
+    if (event.GetEventObject() != m->fileList || m->fileList->IsRestoringStates())
         return;
-    const CFileEntry* entry = m_fileList->GetEntryAt(event.GetIndex());
+    const CFileEntry* entry = m->fileList->GetEntryAt(event.GetIndex());
     if (!entry)
         return;
-    m_previewView->ClearPreview();
+    m->previewView->ClearPreview();
     ShowItemPreview(*entry);
 }
 
 void CMainFrame::ShowItemPreview(const CFileEntry& entry)
 {
-    m_currentImage = ReadItemMetadata(entry.GetPath());
-    if (!m_currentImage)
+    m->currentImage = ReadItemMetadata(entry.GetPath());
+    if (!m->currentImage)
         return;
     CImiPtr<CImiThumbnail> thumbnail;
-    m_currentImage->GetThumbnail(&thumbnail);
-    const u32 orientation = OrientationOf(*m_currentImage, m_library);
+    m->currentImage->GetThumbnail(&thumbnail);
+    const u32 orientation = OrientationOf(*m->currentImage, m->library);
     if (thumbnail && thumbnail->IsValid())
-        m_previewView->SetPreviewPicture(*thumbnail, orientation);
-    else if (m_settings.options.previewFromImage)
+        m->previewView->SetPreviewPicture(*thumbnail, orientation);
+    else if (m->settings.options.previewFromImage)
     {
         CPicture picture;
         u32 width = 0;
         u32 height = 0;
-        if (SUCCEEDED(m_currentImage->DecodeImage(picture)) &&
+        if (SUCCEEDED(m->currentImage->DecodeImage(picture)) &&
             FitThumbnailSize(picture.GetWidth(), picture.GetHeight(), IMI_THUMBNAIL_BOX, &width, &height))
         {
             CImiPtr<CImiThumbnailCompressed> reduced(new CImiThumbnailCompressed());
             if (reduced->CreateFrom(picture, width, height))
-                m_previewView->SetPreviewPicture(*reduced, orientation);
+                m->previewView->SetPreviewPicture(*reduced, orientation);
         }
     }
     // The metadata and the thumbnail stay in memory; the file is not held.
-    m_currentImage->Close();
+    m->currentImage->Close();
+}
+
+int CMainFrame::GetSelectedCount() const
+{
+    return m->fileList->GetSelectedItemCount();
+}
+
+CString CMainFrame::GetRowPath(int row) const
+{
+    const CFileEntry* entry = m->fileList->GetEntryAt(row);
+    return entry ? entry->GetPath() : CString();
+}
+
+void CMainFrame::RefreshRow(int row, const CImiMetadata* metadata)
+{
+    if (CFileEntry* entry = m->fileList->GetEntryAt(row))
+        m->fileList->Model().FillValues(*entry, metadata);
+}
+
+void CMainFrame::FinishRow(int row)
+{
+    if (row != m->fileList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED))
+        m->fileList->SetItemState(row, 0, wxLIST_STATE_SELECTED);
+    m->fileList->RefreshItem(row);
+}
+
+bool CMainFrame::StopWorkers()
+{
+    return m->folderReader.StopPumping() && m->work.StopPumping();
+}
+
+void CMainFrame::StopWork()
+{
+    m->work.StopPumping();
+}
+
+bool CMainFrame::StartDriver(WorkId work)
+{
+    // The driver walks rows by number: a sort meanwhile would make it skip or repeat files.
+    m->fileList->HoldSorting(true);
+    if (m->work.Start(this, m->fileList, work))
+        return true;
+    m->fileList->HoldSorting(false);
+    return false;
+}
+
+void CMainFrame::ReleaseCurrentImage()
+{
+    m->currentImage = nullptr;
+}
+
+void CMainFrame::ShowFocusedFile()
+{
+    if (const CFileEntry* entry = m->fileList->GetFocusedEntry())
+    {
+        m->previewView->ClearPreview();
+        ShowItemPreview(*entry);
+    }
+}
+
+void CMainFrame::SetBusy(bool busy)
+{
+    if (busy)
+        m->waitCursor.Show();
+    else
+        m->waitCursor.Hide();
 }

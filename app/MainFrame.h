@@ -1,36 +1,45 @@
 #pragma once
 // CMainFrame: the program's one top-level window and the owner of everything
 // that lives for the whole run: the tag library, the settings, the views, the
-// two workers and the channel they reach the window through.
-#include "35mmEquivTable.h"
+// two workers and the channel they reach the window through. It dispatches:
+// commands go through one command table, works through the work path
+// (CWorkRunner), and its state lives in the .cpp.
 #include "AppMessages.h"
-#include "BackgroundThreads.h"
-#include "ImiImage.h"
-#include "ImiLibrary.h"
-#include "SettingsStore.h"
-#include "UiChannel.h"
-#include "WaitCursor.h"
+#include "CString.h"
+#include "ImiPtr.h"
+#include "WorkSeams.h"
 
-#include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 
 #include <memory>
-#include <optional>
+#include <vector>
 
+class C35mmEquivTable;
 class CFileListView;
 class CFoldersTreeDockView;
 class CImagePreviewDockView;
+class CImiImage;
+class CImiLibrary;
+class CItemIDList;
+class CProgressDialog;
 class CPropertyDockView;
-class CSystemImageList;
+class CShellFolder;
+class CWorkRunner;
+class wxAuiManager;
 class wxListEvent;
 class wxTreeEvent;
+struct CColumnSetting;
 struct CFileEntry;
+struct CFolderTreeItem;
+struct COptionsBlock;
+struct CSettingsPaths;
+enum CommandId : int;
 
-class CMainFrame : public wxFrame, public IWorkerTarget
+class CMainFrame : public wxFrame, public IWorkerTarget, private IWorkHost
 {
 public:
     // Builds the members and the library; the window comes with CreateMainWindow.
-    explicit CMainFrame(CSettingsPaths paths);
+    explicit CMainFrame(const CSettingsPaths& paths);
     ~CMainFrame() override;
 
     // The single main frame; null before its construction and after its destruction.
@@ -39,54 +48,83 @@ public:
     // Creates the window, its views and the settings; false when no window results.
     bool CreateMainWindow();
 
-    std::vector<CColumnSetting>& Columns() { return m_settings.columns; }
-    COptionsBlock& Options() { return m_settings.options; }
-    C35mmEquivTable& EquivTable() { return m_equivTable; }
-    const CString& CurrentFolder() const { return m_settings.currentFolder; }
-    CImiLibrary& Library() { return m_library; }
+    std::vector<CColumnSetting>& Columns();
+    COptionsBlock& Options();
+    C35mmEquivTable& EquivTable();
+    const CString& CurrentFolder() const;
+    CImiLibrary& Library();
 
-    CFileListView* FileList() const { return m_fileList; }
-    CFoldersTreeDockView* FolderView() const { return m_folderView; }
-    CPropertyDockView* PropertyView() const { return m_propertyView; }
-    CImagePreviewDockView* PreviewView() const { return m_previewView; }
-    wxAuiManager& DockManager() { return m_dock; }
+    CFileListView* FileList() const;
+    CFoldersTreeDockView* FolderView() const;
+    CPropertyDockView* PropertyView() const;
+    CImagePreviewDockView* PreviewView() const;
+    wxAuiManager& DockManager();
+    // The work path: commands that start works and the works' progress and report.
+    CWorkRunner& WorkRunner();
+    // The progress dialog's window; null when it has none.
+    CProgressDialog* ProgressDialog() const;
 
     // Opens and reads a file for display, recording its camera in the 35mm table; null when it cannot be opened.
     CImiPtr<CImiImage> ReadItemMetadata(const CString& path);
     // The focused file's image, its file closed; null when none.
-    const CImiPtr<CImiImage>& CurrentImage() const { return m_currentImage; }
+    const CImiPtr<CImiImage>& CurrentImage() const;
 
     // Stops both workers, empties the list and reads node's folder.
     BOOL LoadFolder(const CFolderTreeItem* node);
     // True while the folder reader runs.
-    bool IsReadingFolder() const { return m_folderReader.IsBusy(); }
+    bool IsReadingFolder() const;
+    // True while the work driver runs.
+    bool IsWorking() const override;
     // True once the window has been laid out and its first idle pass has run.
-    bool IsStarted() const { return m_postCreated && !m_firstIdlePending; }
+    bool IsStarted() const;
 
     LRESULT OnWorkerMessage(u32 message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    struct CState;
+    struct CCommandRow;
+    static const CCommandRow* FindCommandRow(CommandId id);
+
+    // The work path's view of the frame.
+    int GetSelectedCount() const override;
+    CString GetRowPath(int row) const override;
+    void RefreshRow(int row, const CImiMetadata* metadata) override;
+    void FinishRow(int row) override;
+    bool StopWorkers() override;
+    void StopWork() override;
+    bool StartDriver(WorkId work) override;
+    void ReleaseCurrentImage() override;
+    void ShowFocusedFile() override;
+    void SetBusy(bool busy) override;
+
     void LoadSettings();
     void SaveSettings();
     void DockViews();
     void RestoreLayout();
+    bool IsUsableLayout(const wxString& perspective);
     void StoreLayout();
     void ToggleDockView(wxWindow* view);
     void DrainChannel();
-    void RetryPendingLoad();
+    void RetryPendingFolderChange();
 
     void OnPostCreate();
     void OnIdle(wxIdleEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnClose(wxCloseEvent& event);
-    void OnFileExit(wxCommandEvent& event);
-    void OnViewToggle(wxCommandEvent& event);
-    void OnViewDefaultLayout(wxCommandEvent& event);
-    void OnUpdateViewToggle(wxUpdateUIEvent& event);
+    void OnMenuCommand(wxCommandEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
     void OnTreeSelChanged(wxTreeEvent& event);
     void OnListItemFocused(wxListEvent& event);
     void ShowItemPreview(const CFileEntry& entry);
     void OnTreeItemCollapsed(wxTreeEvent& event);
+
+    // Command handlers and their can-run tests, as the command table names them.
+    void OnFileExit(CommandId id);
+    void OnViewToggle(CommandId id);
+    void OnViewDefaultLayout(CommandId id);
+    void OnWorkCommand(CommandId id);
+    bool CanAlwaysRun(CommandId id) const;
+    bool CanRunWorkCommand(CommandId id) const;
 
     void OnFolderReadStart();
     void OnFolderReadItem(const CShellFolder* folder, const CItemIDList& child);
@@ -94,26 +132,5 @@ private:
 
     wxWindow* ViewOfCommand(int id) const;
 
-    CSettingsStore m_store;
-    CSettingsRecord m_settings;
-    C35mmEquivTable m_equivTable;
-    CImiLibrary m_library;
-    CImiPtr<CImiImage> m_currentImage;
-    std::unique_ptr<CSystemImageList> m_images;
-    wxAuiManager m_dock;
-    CFileListView* m_fileList = nullptr;
-    CFoldersTreeDockView* m_folderView = nullptr;
-    CPropertyDockView* m_propertyView = nullptr;
-    CImagePreviewDockView* m_previewView = nullptr;
-    wxString m_defaultPerspective;
-    bool m_postCreated = false;
-    bool m_firstIdlePending = true;
-    bool m_folderLoadedOnce = false;
-    CWaitCursor m_waitCursor;
-    // A folder load that had to wait until a worker's running call returned.
-    std::optional<CFolderTreeItem> m_pendingLoad;
-    // Declared before the workers: they are stopped before it goes.
-    UiChannel m_channel;
-    CBackgroundFolderReader m_folderReader;
-    CBackgroundWork m_work;
+    std::unique_ptr<CState> m;
 };

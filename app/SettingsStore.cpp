@@ -93,11 +93,14 @@ bool CSettingsStore::Save(const CSettingsRecord& settings, const C35mmEquivTable
     key.SetStringValue("cwd", settings.currentFolder);
     const bool written = SUCCEEDED(key.Flush());
     key.Close();
+    // Nothing is saved when the store is not: the files and the store stay of one run.
+    if (!written)
+        return false;
     if (CreateDirectoryChain(m_paths.equivFile, true))
         equivTable.Save(m_paths.equivFile);
     if (!m_paths.tagTextsFile.IsEmpty())
         registry.SaveTagTexts(m_paths.tagTextsFile);
-    return written;
+    return true;
 }
 
 bool CSettingsStore::LoadLayout(CWindowLayout& layout) const

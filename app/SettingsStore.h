@@ -66,8 +66,8 @@ public:
     // unreadable leaves its record as it was. Then the default columns when
     // there are none.
     void Load(CSettingsRecord& settings, C35mmEquivTable& equivTable, CTagsRegistryServer& registry) const;
-    // Writes every value, then efl.xml and the tag texts; false, with nothing
-    // written, when the store cannot be created.
+    // Writes every value, then efl.xml and the tag texts; false, with neither
+    // file written, when the store cannot be created or written.
     bool Save(const CSettingsRecord& settings, const C35mmEquivTable& equivTable,
               const CTagsRegistryServer& registry) const;
 

@@ -1,5 +1,6 @@
 // The program's entry: one main frame on the user-interface thread's event loop.
 #include "MainFrame.h"
+#include "SettingsStore.h"
 
 #include <wx/app.h>
 #include <wx/stdpaths.h>
@@ -22,13 +23,6 @@ public:
             return false;
         }
         return true;
-    }
-
-    // A run that ends by closing the window ends with 1.
-    int OnRun() override
-    {
-        wxApp::OnRun();
-        return 1;
     }
 };
 

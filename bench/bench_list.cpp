@@ -7,53 +7,18 @@
 #include "35mmEquivTable.h"
 #include "BackgroundThreads.h"
 #include "BenchFiles.h"
+#include "BenchUi.h"
 #include "FileListModel.h"
 #include "FolderListing.h"
 #include "ImiLibrary.h"
 #include "Path.h"
 #include "SettingsStore.h"
 
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
 
 namespace {
 
 constexpr size_t kDefaultCopies = 1000;
-
-// The benchmark's thread as the user-interface thread: it drains the channel when woken.
-class CBenchUi
-{
-public:
-    CBenchUi() : channel([this] { Wake(); }) {}
-
-    void RunUntil(const bool& done)
-    {
-        while (!done)
-        {
-            {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                m_woken.wait_for(lock, std::chrono::milliseconds(10), [this] { return m_wakes > 0; });
-                m_wakes = 0;
-            }
-            channel.Drain();
-        }
-    }
-
-    UiChannel channel;
-
-private:
-    void Wake()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_wakes;
-        m_woken.notify_one();
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_woken;
-    int m_wakes = 0;
-};
 
 class CListingTarget : public IWorkerTarget
 {

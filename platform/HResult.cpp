@@ -15,7 +15,7 @@ struct ErrnoMapping
 };
 
 // errno → Win32 error, with the text a user sees for it.
-constexpr std::array<ErrnoMapping, 24> kErrnoTable{{
+constexpr std::array<ErrnoMapping, 26> kErrnoTable{{
     {ENOENT, ERROR_FILE_NOT_FOUND, "The system cannot find the file specified."},
     {ENOTDIR, ERROR_PATH_NOT_FOUND, "The system cannot find the path specified."},
     {EMFILE, ERROR_TOO_MANY_OPEN_FILES, "The system cannot open the file."},
@@ -40,6 +40,11 @@ constexpr std::array<ErrnoMapping, 24> kErrnoTable{{
     {EIO, ERROR_IO_DEVICE, "The request could not be performed because of an I/O device error."},
     {ELOOP, ERROR_CANT_RESOLVE_FILENAME, "The name of the file cannot be resolved by the system."},
     {EOPNOTSUPP, ERROR_NOT_SUPPORTED, "The request is not supported."},
+    // A file that another program replaced after it was opened.
+    {ESTALE, ERROR_FILE_INVALID,
+     "The volume for a file has been externally altered so that the opened file is no longer valid."},
+    // New content that would not open as what it replaces.
+    {EBADMSG, ERROR_FILE_CORRUPT, "The file or directory is corrupted and unreadable."},
 }};
 
 struct Win32Message

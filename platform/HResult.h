@@ -46,7 +46,9 @@ constexpr uint32_t ERROR_BUSY = 170;
 constexpr uint32_t ERROR_FILENAME_EXCED_RANGE = 206;
 constexpr uint32_t ERROR_FILE_TOO_LARGE = 223;
 constexpr uint32_t ERROR_DIRECTORY = 267;
+constexpr uint32_t ERROR_FILE_INVALID = 1006;
 constexpr uint32_t ERROR_IO_DEVICE = 1117;
+constexpr uint32_t ERROR_FILE_CORRUPT = 1392;
 constexpr uint32_t ERROR_CANT_RESOLVE_FILENAME = 1921;
 
 constexpr HRESULT HRESULT_FROM_WIN32(uint32_t error)

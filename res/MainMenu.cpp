@@ -4,9 +4,13 @@
 
 #include <wx/menu.h>
 
-#include <algorithm>
 #include <array>
+#include <functional>
 #include <iterator>
+
+static_assert(WxIdOf(ID_CLEAR_XMP) < static_cast<int>(wxID_LOWEST) &&
+              WxIdOf(ID_FILE_NEW) > static_cast<int>(wxID_HIGHEST));
+static_assert(static_cast<int>(IDC_PROPERTY_TABS) > static_cast<int>(wxID_HIGHEST));
 
 namespace {
 
@@ -60,11 +64,6 @@ constexpr MenuRow kMenuRows[] = {
      ItemKind::Normal},
 };
 
-// The commands the program carries out so far.
-constexpr CommandId kBuiltCommands[] = {
-    ID_APP_EXIT, ID_VIEW_FOLDERS, ID_VIEW_PROPERTIES, ID_VIEW_THUMBNAIL, ID_VIEW_DEFAULT,
-};
-
 constexpr CommandId kSwallowedIds[] = {
     ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_UNDO, ID_FILE_NEW,
     ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_PRINT, ID_NEXT_PANE, ID_PREV_PANE,
@@ -78,9 +77,10 @@ wxString PromptOf(const char* prompt)
 
 } // namespace
 
-bool IsCommandBuilt(CommandId id)
+void ForEachMenuCommand(const std::function<void(CommandId)>& visit)
 {
-    return std::find(std::begin(kBuiltCommands), std::end(kBuiltCommands), id) != std::end(kBuiltCommands);
+    for (const MenuRow& row : kMenuRows)
+        visit(row.id);
 }
 
 wxMenuBar* CreateMainMenuBar()
@@ -93,9 +93,9 @@ wxMenuBar* CreateMainMenuBar()
         wxMenu* popup = popups[static_cast<size_t>(row.popup)];
         if (row.separatorBefore)
             popup->AppendSeparator();
-        wxMenuItem* item = popup->Append(WxIdOf(row.id), wxString::FromUTF8(row.text), PromptOf(row.prompt),
-                                         row.kind == ItemKind::Check ? wxITEM_CHECK : wxITEM_NORMAL);
-        item->Enable(IsCommandBuilt(row.id));
+        // Enabled or not as the frame's update-UI handlers decide.
+        popup->Append(WxIdOf(row.id), wxString::FromUTF8(row.text), PromptOf(row.prompt),
+                      row.kind == ItemKind::Check ? wxITEM_CHECK : wxITEM_NORMAL);
     }
     auto* bar = new wxMenuBar();
     for (size_t i = 0; i < popups.size(); ++i)

@@ -4,6 +4,8 @@
 
 #include <wx/accel.h>
 
+#include <functional>
+
 class wxMenuBar;
 
 // The title of the window until it has been laid out, and after.
@@ -14,9 +16,8 @@ constexpr const char kStatusReady[] = "Ready";
 constexpr const char kStatusStartReading[] = "Start reading Exif info";
 constexpr const char kStatusReading[] = "Reading Exif info";
 
-// True for a command whose work the program carries out; the others are
-// shown disabled.
-bool IsCommandBuilt(CommandId id);
+// Calls visit with every command of the menu bar, in menu order.
+void ForEachMenuCommand(const std::function<void(CommandId)>& visit);
 
 // The menu bar: File, View, Edit Exif/Iptc, Import/Export, Tools, Help; item ids are WxIdOf the commands.
 wxMenuBar* CreateMainMenuBar();

@@ -1,7 +1,6 @@
 #pragma once
 // Command and control ids of the program's resources. They keep their
 // original numbers: later work, saved layouts and the tests refer to them.
-#include <wx/defs.h>
 
 enum CommandId : int
 {
@@ -58,7 +57,8 @@ enum PropertyViewControlId : int
 
 // wx takes menu ids below 32767 only: a command's window id is its number
 // less this offset. Both ranges then stay clear of wx's own ids
-// (wxID_LOWEST to wxID_HIGHEST) and its automatic ids below zero.
+// (wxID_LOWEST to wxID_HIGHEST, checked in MainMenu.cpp) and its automatic
+// ids below zero. No wx header here: the work path includes this file too.
 constexpr int kCommandIdOffset = 30000;
 constexpr int WxIdOf(CommandId command)
 {
@@ -69,6 +69,3 @@ constexpr CommandId CommandOfWxId(int id)
     return static_cast<CommandId>(id + kCommandIdOffset);
 }
 static_assert(WxIdOf(ID_VIEW_FOLDERS) > 0 && WxIdOf(ID_IMPORT_XML) > 0 && WxIdOf(ID_PREV_PANE) < 32767);
-static_assert(WxIdOf(ID_CLEAR_XMP) < static_cast<int>(wxID_LOWEST) &&
-              WxIdOf(ID_FILE_NEW) > static_cast<int>(wxID_HIGHEST));
-static_assert(static_cast<int>(IDC_PROPERTY_TABS) > static_cast<int>(wxID_HIGHEST));

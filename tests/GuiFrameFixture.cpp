@@ -1,5 +1,8 @@
 #include "GuiFrameFixture.h"
 
+#include "FileListView.h"
+#include "SettingsStore.h"
+
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
@@ -40,6 +43,15 @@ void MainFrameTest::CloseFrame()
 bool MainFrameTest::WaitForFolderRead()
 {
     return PumpUntil([this] { return !m_frame->IsReadingFolder(); });
+}
+
+void MainFrameTest::ClickHeader(int column)
+{
+    CFileListView* list = m_frame->FileList();
+    wxListEvent click(wxEVT_LIST_COL_CLICK, list->GetId());
+    click.SetEventObject(list);
+    click.m_col = column;
+    list->ProcessWindowEvent(click);
 }
 
 std::string MainFrameTest::SaveScreenshot(const std::string& name) const

@@ -19,6 +19,8 @@ protected:
     void CloseFrame();
     // Runs the event loop until the folder reader has ended.
     bool WaitForFolderRead();
+    // Clicks a column's header of the file list.
+    void ClickHeader(int column);
 
     std::string Home() const { return m_folder / "home"; }
     // Writes a PNG of the frame's window into the build folder; its path.

@@ -67,15 +67,16 @@ protected:
     u32 Id(const char* path) const { return s_library->TagIdFromPath(path); }
 
     // A row whose value for every column is numbers[k], none for a negative number.
-    void AddRow(const char* name, const std::vector<int>& numbers)
+    static std::unique_ptr<CFileEntry> Row(const char* name, const std::vector<int>& numbers)
     {
         auto entry = std::make_unique<CFileEntry>();
         entry->folder = CShellFolder::OfPath("/photos");
         entry->child = CItemIDList::OfItem(name);
         for (const int number : numbers)
             entry->values.push_back(number < 0 ? nullptr : CImiPtr<CImiVar>(new CTestNumber(static_cast<u32>(number))));
-        m_model.Append(std::move(entry));
+        return entry;
     }
+    void AddRow(const char* name, const std::vector<int>& numbers) { m_model.Append(Row(name, numbers)); }
 
     std::vector<CString> Order() const
     {
@@ -139,6 +140,37 @@ TEST_F(FileListModelTest, SortComparesValuesWithMissingOnesFirstAscending)
     EXPECT_EQ(Order(), (std::vector<CString>{"n1", "n2", "100", "100b", "800", "1600"}));
     m_model.Sort(0, true);
     EXPECT_EQ(Order(), (std::vector<CString>{"1600", "800", "100", "100b", "n1", "n2"}));
+}
+
+TEST_F(FileListModelTest, ARowInsertedIntoASortedListTakesItsPlaceAfterItsEquals)
+{
+    m_columns = {{Id("/Exif/Photo/ISOSpeedRatings"), 100}};
+    m_model.RebuildColumns(*s_library);
+    for (const bool descending : {false, true})
+    {
+        SCOPED_TRACE(descending);
+        m_model.Clear();
+        AddRow("100", {100});
+        AddRow("n1", {-1});
+        AddRow("800", {800});
+        m_model.Sort(0, descending);
+        const struct
+        {
+            const char* name;
+            int number;
+        } arrivals[] = {{"1600", 1600}, {"100b", 100}, {"n2", -1}, {"50", 50}};
+        for (const auto& arrival : arrivals)
+        {
+            const int row = m_model.Insert(Row(arrival.name, {arrival.number}), 0, descending);
+            EXPECT_EQ(m_model.GetEntryAt(row)->child.GetItemName(0), arrival.name);
+        }
+        const std::vector<CString> ascending{"n1", "n2", "50", "100", "100b", "800", "1600"};
+        const std::vector<CString> descendingOrder{"1600", "800", "100", "100b", "50", "n1", "n2"};
+        EXPECT_EQ(Order(), descending ? descendingOrder : ascending);
+    }
+    // Unsorted (column -1): appended.
+    const int row = m_model.Insert(Row("last", {1}), -1, false);
+    EXPECT_EQ(row, m_model.GetRowCount() - 1);
 }
 
 TEST_F(FileListModelTest, CompareFileItemsIsAStrictWeakOrder)

@@ -2,6 +2,7 @@
 
 #include "FileListView.h"
 #include "FoldersTreeDockView.h"
+#include "ImiLibrary.h"
 
 #include <wx/treectrl.h>
 

@@ -1,8 +1,12 @@
 #include "GuiFrameFixture.h"
 
+#include "35mmEquivTable.h"
+#include "BackgroundThreads.h"
 #include "FileListView.h"
 #include "FoldersTreeDockView.h"
 #include "ImagePreviewDockView.h"
+#include "ImiImage.h"
+#include "ImiLibrary.h"
 #include "ImiVarText.h"
 #include "Path.h"
 #include "ResourceIds.h"
@@ -54,16 +58,6 @@ protected:
         ASSERT_EQ(CItemIDList::ParseDisplayName(list, folder.c_str()), S_OK);
         m_frame->FolderView()->SelectFolder(list);
         ASSERT_TRUE(WaitForFolderRead());
-    }
-
-    // Clicks a column's header.
-    void ClickHeader(int column)
-    {
-        CFileListView* list = m_frame->FileList();
-        wxListEvent click(wxEVT_LIST_COL_CLICK, list->GetId());
-        click.SetEventObject(list);
-        click.m_col = column;
-        list->ProcessWindowEvent(click);
     }
 
     // The library's text for each column of the file, read on its own.

@@ -1,7 +1,9 @@
 #include "GuiFrameFixture.h"
 
 #include "FileListView.h"
+#include "35mmEquivTable.h"
 #include "ImiLibrary.h"
+#include "SettingsStore.h"
 
 // Under a window manager the frame's first show once reached GTK at 2 x 1
 // pixels: a GTK assertion on the menu bar at every start and pixman's

@@ -1,12 +1,15 @@
 #include "GuiFrameFixture.h"
 
 #include "FileListView.h"
+#include "ImiLibrary.h"
+#include "SettingsRecords.h"
 #include "FoldersTreeDockView.h"
 #include "ImagePreviewDockView.h"
 #include "MainMenu.h"
 #include "PropertyDockView.h"
 #include "ResourceIds.h"
 
+#include <wx/aui/framemanager.h>
 #include <wx/menu.h>
 
 #include <algorithm>
@@ -51,7 +54,7 @@ wxTreeItemId ChildNamed(wxTreeCtrl* tree, const wxTreeItemId& parent, const wxSt
 
 } // namespace
 
-TEST_F(MainFrameTest, TheMenuBarHoldsEveryCommandAndDisablesTheUnbuiltOnes)
+TEST_F(MainFrameTest, TheMenuBarHoldsEveryCommandAndEnablesOnlyThoseThatCanRun)
 {
     StartFrame();
     struct Row
@@ -89,6 +92,8 @@ TEST_F(MainFrameTest, TheMenuBarHoldsEveryCommandAndDisablesTheUnbuiltOnes)
         {5, ID_APP_ABOUT, "&About Vellumar Pro", "Display program information, version number and copyright", false},
     };
     const char* popups[] = {"&File", "&View", "Edit Exif/Iptc", "Import/Export", "&Tools", "&Help"};
+    // Without a folder nothing is selected, so no work command can run either.
+    m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     wxMenuBar* bar = m_frame->GetMenuBar();
     ASSERT_EQ(bar->GetMenuCount(), 6u);
     for (size_t i = 0; i < 6; ++i)
@@ -104,7 +109,6 @@ TEST_F(MainFrameTest, TheMenuBarHoldsEveryCommandAndDisablesTheUnbuiltOnes)
         EXPECT_EQ(item->GetItemLabel(), wxString::FromUTF8(row.label));
         EXPECT_EQ(item->GetHelp(), row.help);
         EXPECT_EQ(item->IsEnabled(), row.enabled);
-        EXPECT_EQ(IsCommandBuilt(row.id), row.enabled);
     }
     for (size_t i = 0; i < 6; ++i)
         for (const wxMenuItem* item : bar->GetMenu(i)->GetMenuItems())

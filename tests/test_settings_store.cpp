@@ -212,15 +212,23 @@ TEST_F(SettingsStoreTest, TagTextsAreWrittenAtSaveAndReadAtLoad)
     EXPECT_EQ(CString(flash->GetTitle()), "Blitz");
 }
 
-TEST_F(SettingsStoreTest, NothingIsSavedWhenTheStoreCannotBeCreated)
+TEST_F(SettingsStoreTest, NothingIsSavedWhenTheStoreCannotBeCreatedOrWritten)
 {
     const std::string blocker = m_folder.Write("blocker", "x");
-    m_paths.storeFile = (blocker + "/store.ini").c_str();
-    CSettingsRecord settings;
-    C35mmEquivTable table;
-    table.Add("a", "b", 1.0);
-    EXPECT_FALSE(Store().Save(settings, table, m_registry));
-    EXPECT_FALSE(std::filesystem::exists(m_paths.equivFile.GetString()));
+    // A file where the store's folder should be; a folder where its file should be.
+    const std::string folderInTheWay = m_folder / "config/Ferncroft/VellumarProDemo.ini";
+    std::filesystem::create_directories(folderInTheWay);
+    for (const std::string& store : {blocker + "/store.ini", folderInTheWay})
+    {
+        SCOPED_TRACE(store);
+        m_paths.storeFile = store.c_str();
+        CSettingsRecord settings;
+        C35mmEquivTable table;
+        table.Add("a", "b", 1.0);
+        EXPECT_FALSE(Store().Save(settings, table, m_registry));
+        EXPECT_FALSE(std::filesystem::exists(m_paths.equivFile.GetString()));
+        EXPECT_FALSE(std::filesystem::exists(m_paths.tagTextsFile.GetString()));
+    }
 }
 
 TEST_F(SettingsStoreTest, LayoutRoundTripsOnlyWithTheCurrentVersion)

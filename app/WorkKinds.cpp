@@ -1,0 +1,73 @@
+#include "WorkKinds.h"
+
+#include "ImiImage.h"
+
+namespace {
+
+constexpr const char kSeparateExport[] = "Export to a separate files";
+constexpr const char kSeparateImport[] = "Import from a separate files";
+
+constexpr const char* kXmlExportNote[] = {
+    "Export completed.The resulting Xml files have the same names as",
+    "the source images, but their extensions are different from those",
+    "of the source images.",
+    "",
+    "The resulting Xml files location in the source images directory.",
+};
+
+// A clear or a copy of Exiv2's data. The write then goes without a metadata
+// set, so that it carries the changed blocks as they stand and nothing else.
+template <HRESULT (CImiImage::*Change)()>
+HRESULT ChangeBlocks(CImiImage& image, const CString&, CWorkContext&)
+{
+    const HRESULT hr = (image.*Change)();
+    image.SetMetadata(nullptr);
+    return hr;
+}
+
+HRESULT ExportXmlBeside(CImiImage& image, const CString& path, CWorkContext& context)
+{
+    // The image's own extension stays inside the name: "a.jpg.xml".
+    const CString output = path + ".xml";
+    const CExportTemplate& exportTemplate = *context.exportTemplate;
+    if (exportTemplate.use)
+        return image.ExportMetadataXmlTemplate(output, exportTemplate.tagIds);
+    return image.ExportMetadataXml(output);
+}
+
+HRESULT ImportXml(CImiImage& image, const CString&, CWorkContext& context)
+{
+    return image.ImportMetadataXml(context.exchangePath);
+}
+
+// id  status  operation  writes  rereads  success text  export note  lists refused tags
+constexpr CWorkKind kWorkKinds[] = {
+    {WORK_CLEAR_ALL, nullptr, &ChangeBlocks<&CImiImage::ClearAllMetadata>, true, true,
+     "Exif/Iptc/Xmp data has been cleared successfully.", nullptr, false},
+    {WORK_EXPORT_XML, kSeparateExport, &ExportXmlBeside, false, false, nullptr, kXmlExportNote, false},
+    {WORK_IMPORT_XML, kSeparateImport, &ImportXml, true, false, "Import completed.", nullptr, false},
+    {WORK_COPY_EXIF_TO_XMP, nullptr, &ChangeBlocks<&CImiImage::CopyExifToXmp>, true, true,
+     "Exif data has been copied successfully.", nullptr, false},
+    {WORK_COPY_XMP_TO_EXIF, nullptr, &ChangeBlocks<&CImiImage::CopyXmpToExif>, true, true,
+     "Xmp data has been copied successfully.", nullptr, false},
+    {WORK_COPY_IPTC_TO_XMP, nullptr, &ChangeBlocks<&CImiImage::CopyIptcToXmp>, true, true,
+     "Iptc data has been copied successfully.", nullptr, false},
+    {WORK_COPY_XMP_TO_IPTC, nullptr, &ChangeBlocks<&CImiImage::CopyXmpToIptc>, true, true,
+     "Xmp data has been copied successfully.", nullptr, false},
+    {WORK_CLEAR_EXIF, nullptr, &ChangeBlocks<&CImiImage::ClearExif>, true, true,
+     "Exif data has been cleared successfully.", nullptr, false},
+    {WORK_CLEAR_IPTC, nullptr, &ChangeBlocks<&CImiImage::ClearIptc>, true, true,
+     "Iptc data has been cleared successfully.", nullptr, false},
+    {WORK_CLEAR_XMP, nullptr, &ChangeBlocks<&CImiImage::ClearXmp>, true, true,
+     "Xmp data has been cleared successfully.", nullptr, false},
+};
+
+} // namespace
+
+const CWorkKind* FindWorkKind(i32 id)
+{
+    for (const CWorkKind& kind : kWorkKinds)
+        if (kind.id == id)
+            return &kind;
+    return nullptr;
+}

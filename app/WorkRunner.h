@@ -1,0 +1,62 @@
+#pragma once
+// CWorkRunner: the work path of the main frame, apart from any window. It
+// turns the work commands into works (asking for confirmation or a file
+// first), answers the work driver's messages (start, one call per selected
+// file, end) and writes the progress log and the final report.
+//
+// A file that cannot be opened, read, treated or written gets its " ... Fail."
+// line and the work goes on with the next file; such a work never ends with a
+// success text: its end reports the first failure.
+#include "ResourceIds.h"
+#include "WorkKinds.h"
+
+class CImiImage;
+class IFileOperations;
+class IWorkHost;
+class IWorkProgress;
+class IWorkPrompts;
+
+class CWorkRunner
+{
+public:
+    // The records are the main frame's, borrowed; ops makes every replacement of an image file.
+    CWorkRunner(IWorkHost& host, IWorkProgress& progress, IWorkPrompts& prompts, const COptionsBlock& options,
+                const CExportTemplate& exportTemplate, IFileOperations& ops);
+    CWorkRunner(const CWorkRunner&) = delete;
+    CWorkRunner& operator=(const CWorkRunner&) = delete;
+
+    void SetPrompts(IWorkPrompts& prompts) { m_prompts = &prompts; }
+
+    // True when id is a work command that can run now: its form is built,
+    // rows are selected and no work runs.
+    bool CanRunCommand(CommandId id) const;
+    // Runs a work command: its confirmation or file dialog, then its work.
+    void RunCommand(CommandId id);
+
+    // The work driver's messages.
+    void OnWorkStart(int count, i32 work);
+    HRESULT OnWorkItem(int row, i32 work);
+    void OnWorkEnd(HRESULT code, i32 work);
+    // The progress dialog was closed: a running work stops after its current file.
+    void OnWorkCancel();
+
+    CWorkContext& Context() { return m_context; }
+
+    // The report text of a failure code; empty when the system has none.
+    CString ErrorMessage(HRESULT code) const;
+
+private:
+    void StartWork(WorkId work);
+    HRESULT TreatFile(const CWorkKind& kind, int row, const CString& path);
+    HRESULT WriteImage(CImiImage& image, const CString& path, const struct CFileIdentity& identity);
+    void LogEnd(HRESULT code, const CWorkKind* kind);
+
+    IWorkHost& m_host;
+    IWorkProgress& m_progress;
+    IWorkPrompts* m_prompts;
+    const COptionsBlock& m_options;
+    IFileOperations& m_ops;
+    CWorkContext m_context;
+    // The first failure of the running work; S_OK while every file went well.
+    HRESULT m_firstFailure = S_OK;
+};

@@ -1,0 +1,451 @@
+// Works started from the main window's menu over copies of the fixtures: the
+// commands, the driver, the per-file work, the progress dialog and the list.
+#include "GuiFrameFixture.h"
+
+#include "BlockChanges.h"
+#include "FileListView.h"
+#include "FixtureFiles.h"
+#include "FoldersTreeDockView.h"
+#include "ImagePreviewDockView.h"
+#include "ProgressDialog.h"
+#include "PropertyDockView.h"
+#include "ResourceIds.h"
+#include "SettingsRecords.h"
+#include "WorkRunner.h"
+
+#include <exiv2/exiv2.hpp>
+#include <wx/aui/framemanager.h>
+#include <wx/button.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <map>
+
+namespace {
+
+class AnsweringPrompts : public IWorkPrompts
+{
+public:
+    bool Confirm(const CString& text) override
+    {
+        questions.push_back(text.GetString());
+        return true;
+    }
+    bool ChooseFile(const CFileDialogSpec&, CString& path) override
+    {
+        path = chosen.c_str();
+        return !chosen.empty();
+    }
+
+    std::vector<std::string> questions;
+    std::string chosen;
+};
+
+std::string LogText(CMainFrame* frame)
+{
+    CProgressDialog* dialog = frame->ProgressDialog();
+    return dialog ? std::string(dialog->GetLog()->GetValue().utf8_str()) : std::string();
+}
+
+class WorkCommandsTest : public MainFrameTest
+{
+protected:
+    // Copies of fixtures into a folder below home, listed in the frame with every row selected.
+    std::vector<std::string> ListCopies(const std::string& fixtureFolder, const std::vector<std::string>& names)
+    {
+        const std::string folder = Home() + "/photos";
+        std::filesystem::create_directories(folder);
+        std::vector<std::string> paths;
+        for (const std::string& name : names)
+        {
+            paths.push_back(folder + "/" + name);
+            WriteBytes(paths.back(), ReadBytes(FixturePath(fixtureFolder, name)));
+        }
+        if (!m_frame)
+            StartFrame();
+        m_frame->Options().oneFileExchange = 0;
+        m_frame->WorkRunner().SetPrompts(m_prompts);
+        CItemIDList list;
+        EXPECT_EQ(CItemIDList::ParseDisplayName(list, folder.c_str()), S_OK);
+        m_frame->FolderView()->SelectFolder(list);
+        EXPECT_TRUE(WaitForFolderRead());
+        SelectAll();
+        return paths;
+    }
+
+    void SelectAll()
+    {
+        CFileListView* list = m_frame->FileList();
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+
+    bool IsEnabled(CommandId id)
+    {
+        m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        return m_frame->GetMenuBar()->FindItem(WxIdOf(id))->IsEnabled();
+    }
+
+    void Command(CommandId id)
+    {
+        wxCommandEvent event(wxEVT_MENU, WxIdOf(id));
+        event.SetEventObject(m_frame);
+        m_frame->ProcessWindowEvent(event);
+    }
+
+    // Runs a command and waits for its work to end; the progress log.
+    std::string RunCommand(CommandId id)
+    {
+        Command(id);
+        EXPECT_TRUE(PumpUntil([this] { return !m_frame->IsWorking(); }));
+        return LogText(m_frame);
+    }
+
+    std::vector<std::string> TemporaryFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Home() + "/photos"))
+            if (entry.path().filename().string().rfind("IMI", 0) == 0)
+                names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    AnsweringPrompts m_prompts;
+};
+
+const std::vector<std::string> kPhotos = {"exiv2-canon-eos-300d.jpg", "exiv2-nikon-d70.jpg",
+                                          "iptc-psAPP13-wIPTCmid.jpg"};
+
+} // namespace
+
+TEST_F(WorkCommandsTest, TheWorkCommandsAreEnabledByASelectionAndTheirBuiltForm)
+{
+    ListCopies("images", kPhotos);
+    for (const CommandId id : {ID_CLEAR_EXIF, ID_CLEAR_IPTC, ID_CLEAR_XMP, ID_CLEAR_ALL, ID_COPY_EXIF_TO_XMP,
+                               ID_COPY_XMP_TO_EXIF, ID_COPY_IPTC_TO_XMP, ID_COPY_XMP_TO_IPTC, ID_IMPORT_XML,
+                               ID_EXPORT_XML})
+        EXPECT_TRUE(IsEnabled(id)) << id;
+    // Not built yet: the edit dialogs, the options, the other exchanges and the one-file forms.
+    for (const CommandId id : {ID_EDIT_METADATA, ID_OPTIONS, ID_IMPORT_EXCEL, ID_EXPORT_EXCEL, ID_IMPORT_CSV,
+                               ID_EXPORT_CSV, ID_CREATE_TEMPLATE})
+        EXPECT_FALSE(IsEnabled(id)) << id;
+    m_frame->Options().oneFileExchange = 1;
+    EXPECT_FALSE(IsEnabled(ID_IMPORT_XML));
+    EXPECT_FALSE(IsEnabled(ID_EXPORT_XML));
+    m_frame->FileList()->SetItemState(0, 0, wxLIST_STATE_SELECTED);
+    m_frame->FileList()->SetItemState(1, 0, wxLIST_STATE_SELECTED);
+    m_frame->FileList()->SetItemState(2, 0, wxLIST_STATE_SELECTED);
+    EXPECT_FALSE(IsEnabled(ID_CLEAR_EXIF));
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, ClearExifAsksThenLogsEachFileAndItsSuccess)
+{
+    const std::vector<std::string> paths = ListCopies("images", kPhotos);
+    const std::string log = RunCommand(ID_CLEAR_EXIF);
+    EXPECT_EQ(m_prompts.questions,
+              std::vector<std::string>{"Are you sure you want to clear Exif data in selected files ?"});
+    CFileListView* list = m_frame->FileList();
+    std::string expected;
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        expected += std::string(list->GetEntryAt(row)->GetPath().GetString()) + " ... OK.\n";
+    EXPECT_EQ(log, expected + "\nExif data has been cleared successfully.\n");
+    for (const std::string& path : paths)
+        EXPECT_TRUE(Exiv2Read(path)->exifData().empty()) << path;
+    // The dialog stays with its report, owned by the main window and modeless.
+    CProgressDialog* dialog = m_frame->ProgressDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_FALSE(dialog->IsModal());
+    EXPECT_EQ(dialog->GetParent(), m_frame);
+    EXPECT_EQ(dialog->GetTitle(), "Processing ...");
+    // The focused row stays selected, the others are deselected as they are done.
+    EXPECT_EQ(list->GetSelectedItemCount(), 1);
+    EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED),
+              list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED));
+    // The rows show the cleared files: no FocalLength any more.
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        EXPECT_EQ(list->GetItemText(row, 1), "");
+    EXPECT_TRUE(TemporaryFiles().empty());
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, EachClearAndCopyFromTheMenuChangesOnlyItsBlock)
+{
+    const std::vector<std::string> names = {"iptc-psAPP13-wIPTCmid.jpg", "exiv2-nikon-d70.jpg"};
+    for (const BlockChange& change : BlockChanges())
+    {
+        SCOPED_TRACE(change.success);
+        const std::vector<std::string> paths = ListCopies("images", names);
+        const std::string log = RunCommand(change.command);
+        EXPECT_EQ(log.substr(log.size() - std::string(change.success).size() - 2),
+                  std::string("\n") + change.success + "\n");
+        for (size_t i = 0; i < names.size(); ++i)
+        {
+            const std::string oracle = Home() + "/oracle-" + names[i];
+            WriteBytes(oracle, ReadBytes(FixturePath("images", names[i])));
+            ASSERT_TRUE(ChangeWithExiv2(oracle, change));
+            const Exiv2Listing actual = ListExiv2(paths[i]);
+            const Exiv2Listing expected = ListExiv2(oracle);
+            EXPECT_EQ(actual.exif, expected.exif);
+            EXPECT_EQ(actual.iptc, expected.iptc);
+            EXPECT_EQ(actual.xmp, expected.xmp);
+        }
+        CloseFrame();
+        std::filesystem::remove_all(Home() + "/photos");
+    }
+}
+
+TEST_F(WorkCommandsTest, AnXmlExportThenImportFromTheMenuRestoresAChangedTag)
+{
+    const std::string path = ListCopies("images", {"exiv2-nikon-d70.jpg"})[0];
+    const std::vector<unsigned char> original = ReadBytes(path);
+    std::string log = RunCommand(ID_EXPORT_XML);
+    EXPECT_EQ(log, path + " ... OK.\n\n\nExport completed.The resulting Xml files have the same names as\n"
+                          "the source images, but their extensions are different from those\n"
+                          "of the source images.\n\nThe resulting Xml files location in the source images "
+                          "directory.\n");
+    EXPECT_EQ(ReadBytes(path), original);
+    const std::string artist = Exiv2Read(path)->exifData()["Exif.Image.Model"].toString();
+    {
+        Exiv2::Image::AutoPtr image = Exiv2Read(path);
+        image->exifData()["Exif.Image.Model"] = std::string("Changed");
+        image->writeMetadata();
+    }
+    m_prompts.chosen = path + ".xml";
+    SelectAll();
+    log = RunCommand(ID_IMPORT_XML);
+    EXPECT_NE(log.find(path + " ... OK.\n\nImport completed.\n"), std::string::npos) << log;
+    EXPECT_EQ(Exiv2Read(path)->exifData()["Exif.Image.Model"].toString(), artist);
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, ClosingTheProgressDialogStopsTheWorkAndLeavesTheRestUntouched)
+{
+    const std::string folder = Home() + "/photos";
+    std::filesystem::create_directories(folder);
+    std::vector<std::string> paths;
+    for (int i = 0; i < 40; ++i)
+    {
+        paths.push_back(folder + "/p" + std::to_string(i) + ".jpg");
+        WriteBytes(paths.back(), ReadBytes(FixturePath("images", "exiv2-nikon-d70.jpg")));
+    }
+    ListCopies("images", {});
+    Command(ID_CLEAR_EXIF);
+    ASSERT_TRUE(PumpUntil([this] { return LogText(m_frame).find(" ... OK.") != std::string::npos; }, 20000));
+    CProgressDialog* dialog = m_frame->ProgressDialog();
+    ASSERT_NE(dialog, nullptr);
+    wxCommandEvent close(wxEVT_BUTTON, wxID_CANCEL);
+    close.SetEventObject(dialog->GetCloseButton());
+    dialog->GetCloseButton()->ProcessWindowEvent(close);
+    // Closing stops the driver before the window goes: the work has ended at once.
+    EXPECT_FALSE(m_frame->IsWorking());
+    const std::string log = std::string(dialog->GetLog()->GetValue().utf8_str());
+    EXPECT_EQ(log.substr(log.size() - 11), " ... OK.\n\n\n") << log;
+    EXPECT_EQ(log.find("successfully"), std::string::npos);
+    size_t treated = 0;
+    const std::vector<unsigned char> original = ReadBytes(FixturePath("images", "exiv2-nikon-d70.jpg"));
+    for (const std::string& path : paths)
+    {
+        if (log.find(path + " ... OK.") != std::string::npos)
+            ++treated;
+        else
+        {
+            EXPECT_EQ(ReadBytes(path), original) << path;
+        }
+    }
+    EXPECT_GE(treated, 1u);
+    EXPECT_LT(treated, paths.size());
+    EXPECT_TRUE(PumpUntil([this] { return m_frame->ProgressDialog() == nullptr; }));
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, AHeaderClickDuringAWorkSortsOnlyAfterIt)
+{
+    const std::string folder = Home() + "/photos";
+    std::filesystem::create_directories(folder);
+    const std::vector<std::string> samples = FixtureNames("images");
+    for (int i = 0; i < 60; ++i)
+    {
+        const std::string& sample = samples[static_cast<size_t>(i) % samples.size()];
+        if (sample.find(".jpg") == std::string::npos)
+            continue;
+        WriteBytes(folder + "/f" + std::to_string(100 + i) + ".jpg", ReadBytes(FixturePath("images", sample)));
+    }
+    ListCopies("images", {});
+    CFileListView* list = m_frame->FileList();
+    const long count = list->GetItemCount();
+    ASSERT_GT(count, 20);
+    Command(ID_COPY_EXIF_TO_XMP);
+    ASSERT_TRUE(PumpUntil([this] { return LogText(m_frame).find(" ... OK.") != std::string::npos; }));
+    ASSERT_TRUE(m_frame->IsWorking());
+    ClickHeader(1);
+    EXPECT_EQ(list->GetSortColumn(), -1);
+    ASSERT_TRUE(PumpUntil([this] { return !m_frame->IsWorking(); }));
+    EXPECT_EQ(list->GetSortColumn(), 1);
+    // Every file was treated once, none skipped or repeated.
+    const std::string log = LogText(m_frame);
+    for (long row = 0; row < count; ++row)
+    {
+        const std::string line = std::string(list->GetEntryAt(row)->GetPath().GetString()) + " ... OK.\n";
+        const size_t first = log.find(line);
+        EXPECT_NE(first, std::string::npos) << line;
+        EXPECT_EQ(log.find(line, first + line.size()), std::string::npos) << line;
+    }
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, RowsThatArriveAfterASortTakeTheirPlaceInIt)
+{
+    const std::string folder = Home() + "/photos";
+    std::filesystem::create_directories(folder);
+    const std::vector<std::string> samples = FixtureNames("images");
+    for (int i = 0; i < 400; ++i)
+        WriteBytes(folder + "/f" + std::to_string(1000 + i) + "-" + samples[static_cast<size_t>(i) % samples.size()],
+                   ReadBytes(FixturePath("images", samples[static_cast<size_t>(i) % samples.size()])));
+    StartFrame();
+    CItemIDList list;
+    ASSERT_EQ(CItemIDList::ParseDisplayName(list, folder.c_str()), S_OK);
+    m_frame->FolderView()->SelectFolder(list);
+    CFileListView* view = m_frame->FileList();
+    ASSERT_TRUE(PumpUntil([view] { return view->GetItemCount() > 3; }));
+    const CFileEntry* focused = view->GetFocusedEntry();
+    ClickHeader(1);
+    ClickHeader(1);
+    ASSERT_TRUE(WaitForFolderRead());
+    EXPECT_GT(view->GetItemCount(), 300);
+    EXPECT_EQ(view->GetSortColumn(), 1);
+    const size_t setting = view->Model().GetColumn(1).setting;
+    for (long row = 1; row < view->GetItemCount(); ++row)
+        ASSERT_LE(CFileListModel::CompareFileItems(*view->GetEntryAt(row - 1), *view->GetEntryAt(row), setting, true),
+                  0)
+            << row;
+    // The focus and the selection stayed with the first file.
+    EXPECT_EQ(view->GetFocusedEntry(), focused);
+    EXPECT_EQ(view->GetSelectedItemCount(), 1);
+    EXPECT_EQ(view->GetEntryAt(view->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)), focused);
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, AWorkOverHostileFilesEndsWithoutDamage)
+{
+    const std::vector<std::string> names = FixtureNames("bad");
+    const std::vector<std::string> paths = ListCopies("bad", names);
+    ASSERT_GT(m_frame->FileList()->GetItemCount(), 0);
+    const std::string log = RunCommand(ID_CLEAR_ALL);
+    EXPECT_FALSE(log.empty());
+    for (size_t i = 0; i < paths.size(); ++i)
+    {
+        if (log.find(paths[i] + " ... OK.") == std::string::npos)
+        {
+            EXPECT_EQ(ReadBytes(paths[i]), ReadBytes(FixturePath("bad", names[i]))) << paths[i];
+        }
+    }
+    EXPECT_TRUE(TemporaryFiles().empty());
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, ASavedLayoutThatHidesTheFileListGivesTheDefault)
+{
+    StartFrame();
+    wxAuiManager& dock = m_frame->DockManager();
+    const wxString saved = dock.SavePerspective();
+    dock.GetPane(m_frame->FileList()).Hide();
+    const wxString listHidden = dock.SavePerspective();
+    dock.GetPane(m_frame->FileList()).Show();
+    dock.GetPane(m_frame->PropertyView()).Direction(0);
+    const wxString noSide = dock.SavePerspective();
+    CloseFrame();
+    // Without the list's entry the manager would hide the list.
+    wxString listMissing = saved;
+    const int files = listMissing.Find("name=Files;");
+    ASSERT_NE(files, wxNOT_FOUND);
+    listMissing.erase(static_cast<size_t>(files), listMissing.find('|', static_cast<size_t>(files)) - files + 1);
+
+    const std::string store = Home() + "/.config/Ferncroft/VellumarProDemo.ini";
+    const std::string written = ReadWholeFile(store);
+    const size_t line = written.find("perspective=sz:");
+    ASSERT_NE(line, std::string::npos);
+    for (const wxString& layout : {listMissing, listHidden, noSide})
+    {
+        SCOPED_TRACE(layout.ToStdString());
+        const size_t end = written.find('\n', line);
+        m_folder.Write("home/.config/Ferncroft/VellumarProDemo.ini",
+                       written.substr(0, line) + "perspective=sz:" + layout.ToStdString() + written.substr(end));
+        StartFrame();
+        wxAuiManager& restored = m_frame->DockManager();
+        EXPECT_TRUE(restored.GetPane(m_frame->FileList()).IsShown());
+        for (wxWindow* view : {static_cast<wxWindow*>(m_frame->FolderView()),
+                               static_cast<wxWindow*>(m_frame->PropertyView()),
+                               static_cast<wxWindow*>(m_frame->PreviewView())})
+            EXPECT_TRUE(restored.GetPane(view).IsShown());
+        EXPECT_EQ(restored.GetPane(m_frame->PropertyView()).dock_direction, wxAUI_DOCK_RIGHT);
+        CloseFrame();
+    }
+}
+
+TEST_F(WorkCommandsTest, AProgramSelectionDuringAReadersCallEmptiesTheListOnceTheReaderHasStopped)
+{
+    const std::string many = Home() + "/many";
+    std::filesystem::create_directories(many);
+    for (int i = 0; i < 200; ++i)
+        WriteBytes(many + "/f" + std::to_string(i) + ".jpg", ReadBytes(FixturePath("images", "smiley1.jpg")));
+    std::filesystem::create_directories(Home() + "/other");
+    StartFrame();
+    CItemIDList other;
+    ASSERT_EQ(CItemIDList::ParseDisplayName(other, (Home() + "/other").c_str()), S_OK);
+    m_frame->FolderView()->SelectFolder(other);
+    ASSERT_TRUE(WaitForFolderRead());
+    CFoldersTreeDockView* folders = m_frame->FolderView();
+    const wxTreeItemId home = folders->FindChildItem(CItemIDList::OfItem(Home().c_str()), wxTreeItemId());
+    CFileListView* list = m_frame->FileList();
+    // The first row's focus is shown inside the reader's call: a selection made
+    // there cannot stop the reader at once.
+    bool selectedInsideTheCall = false;
+    m_frame->Bind(wxEVT_LIST_ITEM_FOCUSED, [&](wxListEvent& event) {
+        event.Skip();
+        if (selectedInsideTheCall || !m_frame->IsReadingFolder())
+            return;
+        selectedInsideTheCall = true;
+        folders->SelectAsProgram(folders->FindChildItem(CItemIDList::OfItem("other"), home));
+        EXPECT_EQ(list->GetItemCount(), 1);
+    });
+    folders->GetTreeCtrl()->SelectItem(folders->FindChildItem(CItemIDList::OfItem("many"), home));
+    ASSERT_TRUE(WaitForFolderRead());
+    PumpFor(200);
+    EXPECT_TRUE(selectedInsideTheCall);
+    EXPECT_EQ(list->GetItemCount(), 0);
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, StartingAWorkDuringAReadStopsTheReaderFirst)
+{
+    const std::string folder = Home() + "/photos";
+    std::filesystem::create_directories(folder);
+    for (int i = 0; i < 300; ++i)
+        WriteBytes(folder + "/f" + std::to_string(1000 + i) + ".jpg", ReadBytes(FixturePath("images", "smiley1.jpg")));
+    StartFrame();
+    m_frame->WorkRunner().SetPrompts(m_prompts);
+    CItemIDList list;
+    ASSERT_EQ(CItemIDList::ParseDisplayName(list, folder.c_str()), S_OK);
+    m_frame->FolderView()->SelectFolder(list);
+    CFileListView* view = m_frame->FileList();
+    ASSERT_TRUE(PumpUntil([view] { return view->GetItemCount() > 5; }));
+    ASSERT_TRUE(m_frame->IsReadingFolder());
+    SelectAll();
+    Command(ID_CLEAR_EXIF);
+    // The reader ended before the driver started: no row arrives to be selected and treated.
+    EXPECT_FALSE(m_frame->IsReadingFolder());
+    const long rows = view->GetItemCount();
+    ASSERT_TRUE(PumpUntil([this] { return !m_frame->IsWorking(); }));
+    EXPECT_EQ(view->GetItemCount(), rows);
+    const std::string log = LogText(m_frame);
+    size_t lines = 0;
+    for (size_t at = log.find(" ... OK.\n"); at != std::string::npos; at = log.find(" ... OK.\n", at + 1))
+        ++lines;
+    EXPECT_LE(lines, static_cast<size_t>(rows));
+    EXPECT_EQ(log.find(" ... Fail."), std::string::npos);
+    EXPECT_NE(log.find("Exif data has been cleared successfully."), std::string::npos);
+    CloseFrame();
+}

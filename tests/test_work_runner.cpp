@@ -1,0 +1,500 @@
+// The work path without a window: commands, per-file work and the report,
+// with a stand-in for the file list, the prompts and the progress dialog.
+#include "BlockChanges.h"
+#include "FileIdentity.h"
+#include "ImageFixture.h"
+#include "WorkRunner.h"
+#include "WorkSeams.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+namespace {
+
+class FakeHost : public IWorkHost
+{
+public:
+    int GetSelectedCount() const override { return static_cast<int>(paths.size()); }
+    CString GetRowPath(int row) const override
+    {
+        return row >= 0 && row < static_cast<int>(paths.size()) ? CString(paths[static_cast<size_t>(row)].c_str())
+                                                                 : CString();
+    }
+    void RefreshRow(int row, const CImiMetadata*) override { refreshed.push_back(row); }
+    void FinishRow(int row) override { finished.push_back(row); }
+    bool StopWorkers() override
+    {
+        ++stops;
+        return stopsSucceed;
+    }
+    void StopWork() override { ++workStops; }
+    bool StartDriver(WorkId work) override
+    {
+        started.push_back(work);
+        return true;
+    }
+    bool IsWorking() const override { return working; }
+    void ReleaseCurrentImage() override { ++releases; }
+    void ShowFocusedFile() override { ++focusShows; }
+    void SetBusy(bool shown) override { busy = shown; }
+
+    std::vector<std::string> paths;
+    std::vector<int> refreshed;
+    std::vector<int> finished;
+    std::vector<WorkId> started;
+    int stops = 0;
+    int workStops = 0;
+    bool stopsSucceed = true;
+    bool working = false;
+    int releases = 0;
+    int focusShows = 0;
+    bool busy = false;
+};
+
+class FakePrompts : public IWorkPrompts
+{
+public:
+    bool Confirm(const CString& text) override
+    {
+        questions.push_back(text.GetString());
+        return answer;
+    }
+    bool ChooseFile(const CFileDialogSpec& spec, CString& path) override
+    {
+        dialogs.push_back(spec);
+        if (chosen.empty())
+            return false;
+        path = chosen.c_str();
+        return true;
+    }
+
+    bool answer = true;
+    std::string chosen;
+    std::vector<std::string> questions;
+    std::vector<CFileDialogSpec> dialogs;
+};
+
+class FakeProgress : public IWorkProgress
+{
+public:
+    void Open(int count) override
+    {
+        ++opens;
+        range = count;
+    }
+    void StepIt() override { ++steps; }
+    void SetStatusText(const CString& text) override { status = text.GetString(); }
+    void AppendText(const CString& text) override { log.append(text.GetString(), static_cast<size_t>(text.GetLength())); }
+    void AppendNewLine() override { log += "\n"; }
+
+    int opens = 0;
+    int range = -1;
+    int steps = 0;
+    std::string status;
+    std::string log;
+};
+
+// Passes every call to the system, but before the temporary file is made
+// another program puts a new file in the target's place.
+class ReplacingOperations : public CForwardingFileOperations
+{
+public:
+    explicit ReplacingOperations(std::function<void()> replace)
+        : CForwardingFileOperations(SystemFileOperations()), m_replace(std::move(replace))
+    {
+    }
+
+    int CreateTemporary(CString* path, int suffixLength, int* fd) override
+    {
+        if (m_replace)
+            std::exchange(m_replace, nullptr)();
+        return CForwardingFileOperations::CreateTemporary(path, suffixLength, fd);
+    }
+
+private:
+    std::function<void()> m_replace;
+};
+
+class CWorkRunnerTest : public ImageTest
+{
+protected:
+    CWorkRunnerTest() { m_options.recycleReplacedFiles = 0; }
+
+    CWorkRunner& Runner(IFileOperations& ops = SystemFileOperations())
+    {
+        m_runner = std::make_unique<CWorkRunner>(m_host, m_progress, m_prompts, m_options, m_template, ops);
+        return *m_runner;
+    }
+
+    // Runs a work over every path of the host, as the driver does; the log.
+    std::string RunWork(CWorkRunner& runner, WorkId work, bool cancelAfterFirst = false)
+    {
+        const int count = m_host.GetSelectedCount();
+        runner.OnWorkStart(count, work);
+        HRESULT result = S_OK;
+        for (int row = 0; row < count; ++row)
+        {
+            if (cancelAfterFirst && row == 1)
+            {
+                result = E_WORK_CANCELLED;
+                break;
+            }
+            result = runner.OnWorkItem(row, work);
+            if (FAILED(result))
+                break;
+        }
+        runner.OnWorkEnd(result, work);
+        return m_progress.log;
+    }
+
+    std::vector<std::string> TemporaryFiles() const { return m_folder.NamesStartingWith("IMI"); }
+
+    FakeHost m_host;
+    FakePrompts m_prompts;
+    FakeProgress m_progress;
+    COptionsBlock m_options;
+    CExportTemplate m_template;
+    std::unique_ptr<CWorkRunner> m_runner;
+};
+
+} // namespace
+
+TEST_F(CWorkRunnerTest, EachClearAsksItsQuestionAndOnlyYesStartsTheWork)
+{
+    const struct
+    {
+        CommandId command;
+        WorkId work;
+        const char* question;
+    } rows[] = {
+        {ID_CLEAR_EXIF, WORK_CLEAR_EXIF, "Are you sure you want to clear Exif data in selected files ?"},
+        {ID_CLEAR_IPTC, WORK_CLEAR_IPTC, "Are you sure you want to clear Iptc data in selected files ?"},
+        {ID_CLEAR_XMP, WORK_CLEAR_XMP, "Are you sure you want to clear Xmp data in selected files ?"},
+        {ID_CLEAR_ALL, WORK_CLEAR_ALL, "Are you sure you want to clear Exif/Iptc/Xmp data in selected files ?"},
+    };
+    m_host.paths = {"/a.jpg"};
+    CWorkRunner& runner = Runner();
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.question);
+        m_prompts.questions.clear();
+        m_host.started.clear();
+        m_prompts.answer = false;
+        runner.RunCommand(row.command);
+        EXPECT_EQ(m_prompts.questions, std::vector<std::string>{row.question});
+        EXPECT_TRUE(m_host.started.empty());
+        m_prompts.answer = true;
+        runner.RunCommand(row.command);
+        EXPECT_EQ(m_host.started, std::vector<WorkId>{row.work});
+    }
+}
+
+TEST_F(CWorkRunnerTest, CopiesAndThePerImageExportStartAtOnceAfterTheWorkersStopped)
+{
+    const std::pair<CommandId, WorkId> rows[] = {
+        {ID_COPY_EXIF_TO_XMP, WORK_COPY_EXIF_TO_XMP}, {ID_COPY_XMP_TO_EXIF, WORK_COPY_XMP_TO_EXIF},
+        {ID_COPY_IPTC_TO_XMP, WORK_COPY_IPTC_TO_XMP}, {ID_COPY_XMP_TO_IPTC, WORK_COPY_XMP_TO_IPTC},
+        {ID_EXPORT_XML, WORK_EXPORT_XML},
+    };
+    m_options.oneFileExchange = 0;
+    m_host.paths = {"/a.jpg"};
+    CWorkRunner& runner = Runner();
+    for (const auto& [command, work] : rows)
+    {
+        m_host.started.clear();
+        const int stops = m_host.stops;
+        runner.RunCommand(command);
+        EXPECT_EQ(m_host.started, std::vector<WorkId>{work});
+        EXPECT_EQ(m_host.stops, stops + 1);
+    }
+    EXPECT_TRUE(m_prompts.questions.empty());
+    // Workers that cannot stop yet start nothing.
+    m_host.stopsSucceed = false;
+    m_host.started.clear();
+    runner.RunCommand(ID_COPY_EXIF_TO_XMP);
+    EXPECT_TRUE(m_host.started.empty());
+}
+
+TEST_F(CWorkRunnerTest, AWorkCommandRunsOnlyOnASelectionWithNoWorkRunningAndItsFormBuilt)
+{
+    CWorkRunner& runner = Runner();
+    EXPECT_FALSE(runner.CanRunCommand(ID_CLEAR_EXIF));
+    m_host.paths = {"/a.jpg"};
+    EXPECT_TRUE(runner.CanRunCommand(ID_CLEAR_EXIF));
+    m_host.working = true;
+    EXPECT_FALSE(runner.CanRunCommand(ID_CLEAR_EXIF));
+    m_host.working = false;
+    // The one-file forms and the commands of other works are not built here.
+    m_options.oneFileExchange = 1;
+    EXPECT_FALSE(runner.CanRunCommand(ID_IMPORT_XML));
+    EXPECT_FALSE(runner.CanRunCommand(ID_EXPORT_XML));
+    m_options.oneFileExchange = 0;
+    EXPECT_TRUE(runner.CanRunCommand(ID_IMPORT_XML));
+    EXPECT_TRUE(runner.CanRunCommand(ID_EXPORT_XML));
+    for (const CommandId id : {ID_EDIT_METADATA, ID_OPTIONS, ID_IMPORT_EXCEL, ID_EXPORT_EXCEL, ID_IMPORT_CSV,
+                               ID_EXPORT_CSV, ID_CREATE_TEMPLATE, ID_APP_EXIT})
+        EXPECT_FALSE(runner.CanRunCommand(id)) << id;
+}
+
+TEST_F(CWorkRunnerTest, TheXmlImportAsksForItsFileAndImportsTheChosenOne)
+{
+    m_options.oneFileExchange = 0;
+    m_host.paths = {"/a.jpg"};
+    CWorkRunner& runner = Runner();
+    runner.RunCommand(ID_IMPORT_XML);
+    ASSERT_EQ(m_prompts.dialogs.size(), 1u);
+    const CFileDialogSpec& spec = m_prompts.dialogs[0];
+    EXPECT_FALSE(spec.save);
+    EXPECT_STREQ(spec.defaultExtension, "xml");
+    EXPECT_EQ(spec.proposedName, nullptr);
+    EXPECT_STREQ(spec.filter, "XML Files (*.xml)|*.xml|All Files (*.*)|*.*");
+    EXPECT_TRUE(spec.fileMustExist);
+    EXPECT_TRUE(m_host.started.empty());
+    m_prompts.chosen = "/data/values.xml";
+    runner.RunCommand(ID_IMPORT_XML);
+    EXPECT_EQ(m_host.started, std::vector<WorkId>{WORK_IMPORT_XML});
+    EXPECT_EQ(runner.Context().exchangePath, "/data/values.xml");
+}
+
+TEST_F(CWorkRunnerTest, TheEndOfAWorkLogsItsTextWordForWord)
+{
+    const struct
+    {
+        HRESULT code;
+        WorkId work;
+        u32 oneFile;
+        const char* log;
+    } rows[] = {
+        {E_WORK_CANCELLED, WORK_CLEAR_EXIF, 0, "\n\n"},
+        {S_OK, WORK_CLEAR_EXIF, 0, "\nExif data has been cleared successfully.\n"},
+        {S_OK, WORK_CLEAR_IPTC, 0, "\nIptc data has been cleared successfully.\n"},
+        {S_OK, WORK_CLEAR_XMP, 0, "\nXmp data has been cleared successfully.\n"},
+        {S_OK, WORK_CLEAR_ALL, 0, "\nExif/Iptc/Xmp data has been cleared successfully.\n"},
+        {S_OK, WORK_COPY_EXIF_TO_XMP, 0, "\nExif data has been copied successfully.\n"},
+        {S_OK, WORK_COPY_XMP_TO_EXIF, 0, "\nXmp data has been copied successfully.\n"},
+        {S_OK, WORK_COPY_IPTC_TO_XMP, 0, "\nIptc data has been copied successfully.\n"},
+        {S_OK, WORK_COPY_XMP_TO_IPTC, 0, "\nXmp data has been copied successfully.\n"},
+        {S_OK, WORK_IMPORT_XML, 0, "\nImport completed.\n"},
+        {S_OK, WORK_EXPORT_XML, 0,
+         "\n\nExport completed.The resulting Xml files have the same names as\n"
+         "the source images, but their extensions are different from those\n"
+         "of the source images.\n\n"
+         "The resulting Xml files location in the source images directory.\n"},
+        {S_OK, WORK_EXPORT_XML, 1, "\n\nExport completed.\n"},
+        {E_IMI_WRITE_NOT_SUPPORTED, WORK_CLEAR_EXIF, 0, "\nError(0x80040261): Feature is not supported.\n"},
+        {E_CANNOT_OPEN_FILE, WORK_IMPORT_XML, 0, "\nError(0x80040904): The file /x/in.xml cannot be opened.\n"},
+        {E_FILE_IN_USE, WORK_IMPORT_XML, 0,
+         "\nError(0x80040905): The program cannot access the file /x/in.xml. This file should be closed.\n"},
+        {HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED), WORK_CLEAR_EXIF, 0, "\nError(0x80070005): Access is denied.\n"},
+        {MakeHResult(0x8badf00du), WORK_CLEAR_EXIF, 0, "\nError(0x8badf00d): Unknown error: 8badf00d\n"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.log);
+        m_options.oneFileExchange = row.oneFile;
+        CWorkRunner& runner = Runner();
+        runner.Context().exchangePath = "/x/in.xml";
+        m_progress.log.clear();
+        m_host.focusShows = 0;
+        runner.OnWorkStart(0, row.work);
+        EXPECT_TRUE(m_host.busy);
+        runner.OnWorkEnd(row.code, row.work);
+        EXPECT_EQ(m_progress.log, row.log);
+        EXPECT_FALSE(m_host.busy);
+        EXPECT_EQ(m_host.focusShows, 1);
+    }
+}
+
+TEST_F(CWorkRunnerTest, TheStartOpensTheProgressAndReleasesTheFocusedImage)
+{
+    CWorkRunner& runner = Runner();
+    runner.OnWorkStart(3, WORK_CLEAR_EXIF);
+    EXPECT_EQ(m_progress.opens, 1);
+    EXPECT_EQ(m_progress.range, 3);
+    EXPECT_EQ(m_host.releases, 1);
+    EXPECT_EQ(m_progress.log, "");
+    runner.OnWorkCancel();
+    EXPECT_EQ(m_host.workStops, 1);
+}
+
+TEST_F(CWorkRunnerTest, EachClearAndCopyChangesItsBlockAndLeavesTheOthersOnEveryFixture)
+{
+    for (const std::string& name : FixtureNames("images"))
+        for (const BlockChange& change : BlockChanges())
+        {
+            SCOPED_TRACE(name + " work " + std::to_string(change.work));
+            const std::string oracle = PathOf("exiv2-" + name);
+            WriteBytes(oracle, ReadBytes(FixturePath("images", name)));
+            const bool exiv2Writes = ChangeWithExiv2(oracle, change);
+            const std::string path = CopyOfImage(name);
+            m_host.paths = {path};
+            m_progress.log.clear();
+            const std::string log = RunWork(Runner(), change.work);
+            EXPECT_TRUE(TemporaryFiles().empty());
+            if (!exiv2Writes || log.rfind(path + " ... Fail.\n", 0) == 0)
+            {
+                // A block this format cannot take: the work fails and the file is as it was.
+                EXPECT_FALSE(exiv2Writes) << log;
+                EXPECT_EQ(log.substr(0, path.size() + 11), path + " ... Fail.\n");
+                EXPECT_EQ(ReadBytes(path), ReadBytes(FixturePath("images", name)));
+            }
+            else
+            {
+                ASSERT_EQ(log, path + " ... OK.\n\n" + change.success + "\n");
+                const Exiv2Listing actual = ListExiv2(path);
+                const Exiv2Listing expected = ListExiv2(oracle);
+                EXPECT_EQ(actual.exif, expected.exif);
+                EXPECT_EQ(actual.iptc, expected.iptc);
+                EXPECT_EQ(actual.xmp, expected.xmp);
+                if (change.emptied == 'i')
+                {
+                    EXPECT_TRUE(actual.iptc.empty());
+                }
+                if (change.emptied == 'x')
+                {
+                    EXPECT_TRUE(actual.xmp.empty());
+                }
+            }
+            std::filesystem::remove(path);
+            std::filesystem::remove(oracle);
+        }
+}
+
+TEST_F(CWorkRunnerTest, AFileThatCannotBeTreatedIsLoggedAsFailedAndTheWorkGoesOn)
+{
+    const std::string first = CopyOfImage("exiv2-nikon-d70.jpg");
+    const std::string deleted = PathOf("deleted.jpg");
+    const std::string folder = PathOf("folder.jpg");
+    std::filesystem::create_directory(folder);
+    const std::string notImage = m_folder.Write("text.jpg", "not an image");
+    const std::string last = CopyOfImage("exiv2-canon-eos-300d.jpg");
+    m_host.paths = {first, deleted, folder, notImage, last};
+    const std::string log = RunWork(Runner(), WORK_CLEAR_EXIF);
+    EXPECT_EQ(log, first + " ... OK.\n" + deleted + " ... Fail.\n" + folder + " ... Fail.\n" + notImage +
+                       " ... Fail.\n" + last + " ... OK.\n\nError(0x80070002): The system cannot find the file "
+                       "specified.\n");
+    EXPECT_EQ(m_host.finished, (std::vector<int>{0, 1, 2, 3, 4}));
+    // Only the files written get new values; a failed row keeps its own.
+    EXPECT_EQ(m_host.refreshed, (std::vector<int>{0, 4}));
+    EXPECT_EQ(m_progress.steps, 5);
+    EXPECT_TRUE(Exiv2Read(last)->exifData().empty());
+    EXPECT_EQ(ReadWholeFile(notImage), "not an image");
+    EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+TEST_F(CWorkRunnerTest, AFileReplacedWhileItIsTreatedIsNotWrittenOver)
+{
+    const std::string path = CopyOfImage("exiv2-nikon-d70.jpg");
+    const std::vector<unsigned char> other = ReadBytes(FixturePath("images", "exiv2-canon-eos-300d.jpg"));
+    ReplacingOperations ops([&] {
+        const std::string replacement = PathOf("replacement.tmp");
+        WriteBytes(replacement, other);
+        std::filesystem::rename(replacement, path);
+    });
+    m_host.paths = {path};
+    const std::string log = RunWork(Runner(ops), WORK_CLEAR_EXIF);
+    EXPECT_EQ(log, path + " ... Fail.\n\nError(0x800703ee): The volume for a file has been externally altered so "
+                          "that the opened file is no longer valid.\n");
+    EXPECT_EQ(ReadBytes(path), other);
+    EXPECT_TRUE(TemporaryFiles().empty());
+    EXPECT_TRUE(m_host.refreshed.empty());
+}
+
+TEST_F(CWorkRunnerTest, CancelAfterTheFirstFileLeavesTheOthersUntouched)
+{
+    const std::vector<std::string> names = {"exiv2-nikon-d70.jpg", "exiv2-canon-eos-300d.jpg", "exiv2-sony-dsc-w7.jpg"};
+    for (const std::string& name : names)
+        m_host.paths.push_back(CopyOfImage(name));
+    const std::string log = RunWork(Runner(), WORK_CLEAR_ALL, true);
+    EXPECT_EQ(log, m_host.paths[0] + " ... OK.\n\n\n");
+    EXPECT_TRUE(Exiv2Read(m_host.paths[0])->exifData().empty());
+    for (size_t i = 1; i < names.size(); ++i)
+        EXPECT_EQ(ReadBytes(m_host.paths[i]), ReadBytes(FixturePath("images", names[i])));
+}
+
+TEST_F(CWorkRunnerTest, AnXmlExportBesideTheImageThenItsImportRestoresAChangedTag)
+{
+    const std::string path = CopyOfImage("exiv2-nikon-d70.jpg");
+    const std::vector<unsigned char> original = ReadBytes(path);
+    m_options.oneFileExchange = 0;
+    m_host.paths = {path};
+    std::string log = RunWork(Runner(), WORK_EXPORT_XML);
+    EXPECT_EQ(m_progress.status, "Export to a separate files");
+    EXPECT_EQ(log.substr(0, path.size() + 10), path + " ... OK.\n\n");
+    EXPECT_TRUE(std::filesystem::exists(path + ".xml"));
+    EXPECT_EQ(ReadBytes(path), original);
+
+    const std::string model = Exiv2Read(path)->exifData()["Exif.Image.Model"].toString();
+    {
+        Exiv2::Image::AutoPtr image = Exiv2Read(path);
+        image->exifData()["Exif.Image.Model"] = std::string("Changed");
+        image->writeMetadata();
+    }
+    ASSERT_EQ(Exiv2Read(path)->exifData()["Exif.Image.Model"].toString(), "Changed");
+    m_progress.log.clear();
+    CWorkRunner& runner = Runner();
+    runner.Context().exchangePath = (path + ".xml").c_str();
+    log = RunWork(runner, WORK_IMPORT_XML);
+    EXPECT_EQ(m_progress.status, "Import from a separate files");
+    EXPECT_EQ(log, path + " ... OK.\n\nImport completed.\n");
+    EXPECT_EQ(Exiv2Read(path)->exifData()["Exif.Image.Model"].toString(), model);
+}
+
+TEST_F(CWorkRunnerTest, WithTheRecycleSwitchTheOldFileGoesToTheTrash)
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    ASSERT_NE(dataHome, nullptr);
+    // A name of this run only: other runs trash files into the same folder.
+    const std::string name = "recycled-" + std::filesystem::path(m_folder.Path()).filename().string() + ".jpg";
+    const std::string path = PathOf(name);
+    WriteBytes(path, ReadBytes(FixturePath("images", "exiv2-nikon-d70.jpg")));
+    std::filesystem::permissions(path, std::filesystem::perms(0640));
+    m_options.recycleReplacedFiles = 1;
+    m_host.paths = {path};
+    EXPECT_EQ(RunWork(Runner(), WORK_CLEAR_EXIF), path + " ... OK.\n\nExif data has been cleared successfully.\n");
+    const std::string trashed = std::string(dataHome) + "/Trash/files/" + name;
+    EXPECT_EQ(ReadBytes(trashed), ReadBytes(FixturePath("images", "exiv2-nikon-d70.jpg")));
+    EXPECT_TRUE(std::filesystem::exists(std::string(dataHome) + "/Trash/info/" + name + ".trashinfo"));
+    EXPECT_TRUE(Exiv2Read(path)->exifData().empty());
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+    EXPECT_TRUE(TemporaryFiles().empty());
+    std::filesystem::remove(trashed);
+    std::filesystem::remove(std::string(dataHome) + "/Trash/info/" + name + ".trashinfo");
+}
+
+TEST_F(CWorkRunnerTest, AWorkOverEveryHostileFileFailsCleanlyOrWritesAReadableFile)
+{
+    for (const WorkId work : {WORK_CLEAR_ALL, WORK_COPY_EXIF_TO_XMP, WORK_EXPORT_XML})
+    {
+        CTempFolder folder;
+        m_host.paths.clear();
+        std::map<std::string, std::vector<unsigned char>> before;
+        for (const std::string& name : FixtureNames("bad"))
+        {
+            const std::string path = folder.PathOf(name);
+            WriteBytes(path, ReadBytes(FixturePath("bad", name)));
+            m_host.paths.push_back(path);
+            before[path] = ReadBytes(path);
+        }
+        m_progress.log.clear();
+        const std::string log = RunWork(Runner(), work);
+        for (const std::string& path : m_host.paths)
+        {
+            SCOPED_TRACE(path);
+            const bool failed = log.find(path + " ... Fail.\n") != std::string::npos;
+            EXPECT_TRUE(failed || log.find(path + " ... OK.\n") != std::string::npos);
+            if (failed || work == WORK_EXPORT_XML)
+                EXPECT_EQ(ReadBytes(path), before[path]);
+            else
+            {
+                CImiPtr<CImiImage> image;
+                Library().OpenImage(image, path.c_str());
+                EXPECT_TRUE(image && SUCCEEDED(image->ReadMetadata()));
+            }
+        }
+        EXPECT_TRUE(folder.NamesStartingWith("IMI").empty());
+    }
+}
