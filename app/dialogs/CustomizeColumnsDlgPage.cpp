@@ -1,0 +1,141 @@
+#include "CustomizeColumnsDlgPage.h"
+
+#include "ImiLibrary.h"
+#include "SettingsStore.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+
+CSelectedListBox::CSelectedListBox(wxWindow* parent, wxWindowID id)
+    : wxListBox(parent, id, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE)
+{
+    Bind(wxEVT_KEY_DOWN, &CSelectedListBox::OnKeyDown, this);
+    Bind(wxEVT_SET_FOCUS, &CSelectedListBox::OnSetFocus, this);
+}
+
+void CSelectedListBox::OnKeyDown(wxKeyEvent& event)
+{
+    int command = 0;
+    if (event.ShiftDown() || event.ControlDown())
+    {
+        switch (event.GetKeyCode())
+        {
+        case WXK_UP:
+            command = CCustomizeColumnsDlgPage::kIdMoveUp;
+            break;
+        case WXK_DOWN:
+            command = CCustomizeColumnsDlgPage::kIdMoveDown;
+            break;
+        case WXK_DELETE:
+            command = CCustomizeColumnsDlgPage::kIdDelete;
+            break;
+        default:
+            break;
+        }
+    }
+    if (command == 0)
+    {
+        event.Skip();
+        return;
+    }
+    wxCommandEvent click(wxEVT_BUTTON, command);
+    click.SetEventObject(this);
+    GetParent()->GetEventHandler()->ProcessEvent(click);
+}
+
+void CSelectedListBox::OnSetFocus(wxFocusEvent& event)
+{
+    event.Skip();
+    if (GetSelection() == wxNOT_FOUND && GetCount() > 0)
+        SetSelection(0);
+}
+
+CCustomizeColumnsDlgPage::CCustomizeColumnsDlgPage(wxWindow* parent, const CImiLibrary& library,
+                                                   std::vector<u32>& columnIds)
+    : CTagChoiceDlgPage(parent, library, columnIds, 0, kIdGroups, kIdTags), m_library(library), m_columnIds(columnIds)
+{
+    auto* columns = new CSelectedListBox(this, kIdColumns);
+    AttachChosenList(columns);
+
+    const int gap = FromDIP(6);
+    auto* tagButtons = new wxBoxSizer(wxHORIZONTAL);
+    tagButtons->Add(new wxButton(this, kIdSelectAll, "Select All"), 0, wxRIGHT, gap);
+    tagButtons->Add(new wxButton(this, kIdDeselectAll, "Deselect All"), 0, wxRIGHT, gap);
+    tagButtons->Add(new wxButton(this, kIdDefault, "Default"));
+    auto* columnButtons = new wxBoxSizer(wxHORIZONTAL);
+    columnButtons->Add(new wxButton(this, kIdMoveUp, "Move Up"), 0, wxRIGHT, gap);
+    columnButtons->Add(new wxButton(this, kIdMoveDown, "Move Down"), 0, wxRIGHT, gap);
+    columnButtons->Add(new wxButton(this, kIdDelete, "Delete"));
+
+    // The group box over the tag list; each list's buttons under it.
+    auto* grid = new wxFlexGridSizer(2, gap, gap * 2);
+    grid->AddGrowableCol(0, 1);
+    grid->AddGrowableCol(1, 1);
+    grid->AddGrowableRow(1, 1);
+    grid->Add(GetGroupBox(), 0, wxEXPAND);
+    grid->AddStretchSpacer();
+    grid->Add(GetTagList(), 1, wxEXPAND);
+    grid->Add(columns, 1, wxEXPAND);
+    grid->Add(tagButtons);
+    grid->Add(columnButtons);
+    auto* outer = new wxBoxSizer(wxVERTICAL);
+    outer->Add(grid, 1, wxEXPAND | wxALL, gap * 2);
+    SetSizer(outer);
+    GetTagList()->SetMinSize(FromDIP(wxSize(240, 300)));
+    columns->SetMinSize(FromDIP(wxSize(240, 300)));
+
+    Bind(wxEVT_BUTTON, &CCustomizeColumnsDlgPage::OnButton, this);
+    FillChosen();
+    FillTags();
+}
+
+bool CCustomizeColumnsDlgPage::Apply()
+{
+    m_columnIds = Model().Chosen();
+    return true;
+}
+
+void CCustomizeColumnsDlgPage::OnButton(wxCommandEvent& event)
+{
+    const int selected = GetChosenList()->GetSelection();
+    switch (event.GetId())
+    {
+    case kIdSelectAll:
+        SelectAllTags();
+        break;
+    case kIdDeselectAll:
+        DeselectAllTags();
+        break;
+    case kIdDefault:
+        SetDefaultColumns();
+        break;
+    case kIdMoveUp:
+        FillChosen(Model().MoveUp(selected));
+        break;
+    case kIdMoveDown:
+        FillChosen(Model().MoveDown(selected));
+        break;
+    case kIdDelete:
+        if (selected == wxNOT_FOUND)
+            break;
+        Model().Remove(selected);
+        FillChosen();
+        SelectInTagList();
+        break;
+    default:
+        event.Skip();
+        break;
+    }
+}
+
+void CCustomizeColumnsDlgPage::SetDefaultColumns()
+{
+    std::vector<u32> ids;
+    for (const char* path : kDefaultColumnPaths)
+        if (const u32 id = m_library.TagIdFromPath(path))
+            ids.push_back(id);
+    Model().SetChosen(std::move(ids));
+    FillChosen();
+    SelectInTagList();
+}

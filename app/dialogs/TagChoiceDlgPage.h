@@ -1,0 +1,47 @@
+#pragma once
+// CTagChoiceDlgPage: what the columns page and the export page share: the group
+// combo box, the tag list (multiple selection by click) and the list of chosen
+// tags, kept in step through CTagChoiceModel. The pages lay the controls out and
+// add their own buttons.
+#include "TagChoiceModel.h"
+
+#include <wx/panel.h>
+
+class wxChoice;
+class wxCommandEvent;
+class wxListBox;
+
+class CTagChoiceDlgPage : public wxPanel
+{
+public:
+    CTagChoiceModel& Model() { return m_model; }
+    wxChoice* GetGroupBox() const { return m_groups; }
+    wxListBox* GetTagList() const { return m_tags; }
+    wxListBox* GetChosenList() const { return m_chosenList; }
+
+    // The two buttons under the tag list.
+    void SelectAllTags();
+    void DeselectAllTags();
+
+protected:
+    CTagChoiceDlgPage(wxWindow* parent, const CImiLibrary& library, std::vector<u32> chosen, u32 keptId,
+                      int groupBoxId, int tagListId);
+
+    // The derived page makes the chosen list (its own class of list box) and hands it over.
+    void AttachChosenList(wxListBox* chosenList);
+    // Shows the model's chosen tags, selecting the entry of index when there is one.
+    void FillChosen(int selected = -1);
+    // Shows the tags of the model's group, the chosen ones selected.
+    void FillTags();
+    void SelectInTagList();
+
+private:
+    void OnGroupChanged(wxCommandEvent& event);
+    void OnTagSelection(wxCommandEvent& event);
+    void TakeTagSelection();
+
+    CTagChoiceModel m_model;
+    wxChoice* m_groups;
+    wxListBox* m_tags;
+    wxListBox* m_chosenList = nullptr;
+};
