@@ -1,5 +1,6 @@
 #include "ExportTemplateFile.h"
 
+#include "CFormat.h"
 #include "CodePage.h"
 #include "PathUtils.h"
 #include "TagIds.h"
@@ -15,14 +16,6 @@ constexpr char kLineEnd[] = "\r\n";
 // A refused line is quoted up to this many bytes.
 constexpr size_t kQuotedLineBytes = 80;
 
-std::string Trimmed(const std::string& line)
-{
-    const size_t first = line.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return std::string();
-    return line.substr(first, line.find_last_not_of(" \t") - first + 1);
-}
-
 std::vector<std::string> NonEmptyLines(const std::string& bytes)
 {
     std::vector<std::string> lines;
@@ -32,12 +25,29 @@ std::vector<std::string> NonEmptyLines(const std::string& bytes)
         size_t end = bytes.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = bytes.size();
-        std::string line = Trimmed(bytes.substr(start, end - start));
-        if (!line.empty())
-            lines.push_back(std::move(line));
+        if (end > start)
+            lines.push_back(bytes.substr(start, end - start));
         start = end + 1;
     }
     return lines;
+}
+
+// The tag's path as the registry names it; where a name holds a "/" (some XMP
+// properties do) and the path would name another tag, the tag's own number
+// stands in its place, and the subgroup's too where needed.
+CString TemplatePathOf(const CTagsRegistryServer& registry, const CTagsRegNodeTag& tag)
+{
+    const u32 id = CTagsRegistryServer::TagIdOfNode(&tag);
+    CString path;
+    CTagsRegistryServer::NodePath(path, &tag);
+    if (registry.TagIdFromPath(path.GetString()) == id)
+        return path;
+    CString subgroupPath;
+    CTagsRegistryServer::NodePath(subgroupPath, tag.GetParent());
+    path = subgroupPath + CString(FormatC("/0x%x", TagNumberOfId(id)));
+    if (registry.TagIdFromPath(path.GetString()) == id)
+        return path;
+    return CString(FormatC("/0x%x/0x%x/0x%x", GroupOfId(id), SubgroupOfId(id), TagNumberOfId(id)));
 }
 
 } // namespace
@@ -52,9 +62,7 @@ std::string FormatExportTemplate(const CTagsRegistryServer& registry, const CExp
         const CTagsRegNodeTag* tag = registry.FindTagById(id);
         if (!tag)
             continue;
-        CString path;
-        CTagsRegistryServer::NodePath(path, tag);
-        text += path.GetString();
+        text += TemplatePathOf(registry, *tag).GetString();
         text += kLineEnd;
     }
     return text;

@@ -20,10 +20,12 @@ struct CExportTemplateFileContent
 
 // The file's bytes. A line break in the comment becomes a blank, so that the
 // comment stays on its line; ids the registry lacks have no path and are left out.
+// A tag whose path does not name it again (a name with a "/") is written with
+// its number in place of its name.
 std::string FormatExportTemplate(const CTagsRegistryServer& registry, const CExportTemplateFileContent& content);
 
-// Reads the file's lines (CR, LF or both end a line; empty lines and blanks around
-// a line do not count). A first line that begins with "//" is the comment; every
+// Reads the file's lines (CR, LF or both end a line; empty lines do not count;
+// blanks count, as a tag's name may end in one). A first line that begins with "//" is the comment; every
 // other line must be the path of a tag the registry knows, and a path may come
 // twice. A file that is empty, too large, not text or that names anything but
 // known tags is refused with its message; out is written only on success.
