@@ -8,6 +8,8 @@
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 namespace {
 
 // The owner-data list: the model answers every cell.
@@ -60,8 +62,10 @@ CCustomize35mmEquivDlgPage::CCustomize35mmEquivDlgPage(wxWindow* parent, C35mmEq
     : wxPanel(parent, wxID_ANY), m_table(table), m_model(table), m_factorEditor(RunFactorDialog)
 {
     m_list = new C35mmEquivListCtrl(this, kIdList, m_model);
-    for (int i = 0; i < static_cast<int>(sizeof kColumns / sizeof kColumns[0]); ++i)
-        m_list->AppendColumn(kColumns[i].heading, kColumns[i].alignment, FromDIP(kColumns[i].width));
+    // Widths as designed, but never narrower than the heading in this desktop's font.
+    for (const CListColumnRow& column : kColumns)
+        m_list->AppendColumn(column.heading, column.alignment,
+                             std::max(FromDIP(column.width), m_list->GetTextExtent(column.heading).x + FromDIP(20)));
 
     const int gap = FromDIP(6);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);

@@ -7,8 +7,8 @@
 #include <wx/choice.h>
 #include <wx/sizer.h>
 
-CSelectedListBox::CSelectedListBox(wxWindow* parent, wxWindowID id)
-    : wxListBox(parent, id, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE)
+CSelectedListBox::CSelectedListBox(wxWindow* parent, wxWindowID id, const wxSize& size)
+    : wxListBox(parent, id, wxDefaultPosition, size, 0, nullptr, wxLB_SINGLE)
 {
     Bind(wxEVT_KEY_DOWN, &CSelectedListBox::OnKeyDown, this);
     Bind(wxEVT_SET_FOCUS, &CSelectedListBox::OnSetFocus, this);
@@ -55,7 +55,7 @@ CCustomizeColumnsDlgPage::CCustomizeColumnsDlgPage(wxWindow* parent, const CImiL
                                                    std::vector<u32>& columnIds)
     : CTagChoiceDlgPage(parent, library, columnIds, 0, kIdGroups, kIdTags), m_library(library), m_columnIds(columnIds)
 {
-    auto* columns = new CSelectedListBox(this, kIdColumns);
+    auto* columns = new CSelectedListBox(this, kIdColumns, ListBoxSize());
     AttachChosenList(columns);
 
     const int gap = FromDIP(6);
@@ -82,8 +82,6 @@ CCustomizeColumnsDlgPage::CCustomizeColumnsDlgPage(wxWindow* parent, const CImiL
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(grid, 1, wxEXPAND | wxALL, gap * 2);
     SetSizer(outer);
-    GetTagList()->SetMinSize(FromDIP(wxSize(240, 300)));
-    columns->SetMinSize(FromDIP(wxSize(240, 300)));
 
     Bind(wxEVT_BUTTON, &CCustomizeColumnsDlgPage::OnButton, this);
     FillChosen();

@@ -12,7 +12,7 @@ class wxFocusEvent;
 class CSelectedListBox : public wxListBox
 {
 public:
-    CSelectedListBox(wxWindow* parent, wxWindowID id);
+    CSelectedListBox(wxWindow* parent, wxWindowID id, const wxSize& size);
 
 private:
     // Shift or Ctrl with Up, Down or Delete press "Move Up", "Move Down" or "Delete".

@@ -28,7 +28,7 @@ CCustomizeExportDlgPage::CCustomizeExportDlgPage(wxWindow* parent, const CImiLib
     m_use = new wxCheckBox(this, kIdUseTemplate, "Use Template Export");
     m_use->SetValue(exportTemplate.use);
     m_comment = new wxTextCtrl(this, kIdComment, ToWxText(exportTemplate.comment));
-    auto* custom = new wxListBox(this, kIdCustom, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE);
+    auto* custom = new wxListBox(this, kIdCustom, wxDefaultPosition, ListBoxSize(), 0, nullptr, wxLB_SINGLE);
     AttachChosenList(custom);
 
     const int gap = FromDIP(6);
@@ -59,8 +59,6 @@ CCustomizeExportDlgPage::CCustomizeExportDlgPage(wxWindow* parent, const CImiLib
     outer->Add(commentRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, gap * 2);
     outer->Add(grid, 1, wxEXPAND | wxALL, gap * 2);
     SetSizer(outer);
-    GetTagList()->SetMinSize(FromDIP(wxSize(240, 260)));
-    custom->SetMinSize(FromDIP(wxSize(240, 260)));
 
     Bind(wxEVT_BUTTON, &CCustomizeExportDlgPage::OnButton, this);
     Model().PutKeptFirst();

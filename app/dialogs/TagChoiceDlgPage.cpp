@@ -15,9 +15,15 @@ CTagChoiceDlgPage::CTagChoiceDlgPage(wxWindow* parent, const CImiLibrary& librar
     for (const CTagGroupEntry& entry : CTagChoiceModel::GroupEntries(library))
         m_groups->Append(ToWxText(entry.text), reinterpret_cast<void*>(static_cast<uintptr_t>(entry.key)));
     m_groups->SetSelection(0);
-    m_tags = new wxListBox(this, tagListId, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_MULTIPLE);
+    m_tags = new wxListBox(this, tagListId, wxDefaultPosition, ListBoxSize(), 0, nullptr, wxLB_MULTIPLE);
     m_groups->Bind(wxEVT_CHOICE, &CTagChoiceDlgPage::OnGroupChanged, this);
     m_tags->Bind(wxEVT_LISTBOX, &CTagChoiceDlgPage::OnTagSelection, this);
+}
+
+wxSize CTagChoiceDlgPage::ListBoxSize() const
+{
+    // A list box that GTK first lays out below its scroll bar's own size complains of it.
+    return FromDIP(wxSize(240, 280));
 }
 
 void CTagChoiceDlgPage::AttachChosenList(wxListBox* chosenList)

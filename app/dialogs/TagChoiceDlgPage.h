@@ -27,6 +27,8 @@ protected:
     CTagChoiceDlgPage(wxWindow* parent, const CImiLibrary& library, std::vector<u32> chosen, u32 keptId,
                       int groupBoxId, int tagListId);
 
+    // The size both lists open with, and their smallest.
+    wxSize ListBoxSize() const;
     // The derived page makes the chosen list (its own class of list box) and hands it over.
     void AttachChosenList(wxListBox* chosenList);
     // Shows the model's chosen tags, selecting the entry of index when there is one.
