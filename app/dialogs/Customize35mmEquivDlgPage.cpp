@@ -3,8 +3,8 @@
 #include "Customize35mmEquivDlg.h"
 #include "DialogExchange.h"
 #include "OptionsFileChooser.h"
+#include "OptionsPageLayout.h"
 
-#include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 
@@ -68,11 +68,8 @@ CCustomize35mmEquivDlgPage::CCustomize35mmEquivDlgPage(wxWindow* parent, C35mmEq
                              std::max(FromDIP(column.width), m_list->GetTextExtent(column.heading).x + FromDIP(20)));
 
     const int gap = FromDIP(6);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    const std::pair<int, const char*> buttonRows[] = {
-        {kIdEdit, "Edit"}, {kIdDelete, "Delete"}, {kIdExport, "Export"}, {kIdImport, "Import"}};
-    for (const auto& [id, text] : buttonRows)
-        buttons->Add(new wxButton(this, id, text), 0, wxRIGHT, gap);
+    wxSizer* buttons =
+        ButtonRow(this, {{kIdEdit, "Edit"}, {kIdDelete, "Delete"}, {kIdExport, "Export"}, {kIdImport, "Import"}});
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(m_list, 1, wxEXPAND | wxALL, gap * 2);
     outer->Add(buttons, 0, wxLEFT | wxRIGHT | wxBOTTOM, gap * 2);

@@ -1,9 +1,9 @@
 #include "CustomizeColumnsDlgPage.h"
 
 #include "ImiLibrary.h"
+#include "OptionsPageLayout.h"
 #include "SettingsStore.h"
 
-#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 
@@ -59,26 +59,11 @@ CCustomizeColumnsDlgPage::CCustomizeColumnsDlgPage(wxWindow* parent, const CImiL
     AttachChosenList(columns);
 
     const int gap = FromDIP(6);
-    auto* tagButtons = new wxBoxSizer(wxHORIZONTAL);
-    tagButtons->Add(new wxButton(this, kIdSelectAll, "Select All"), 0, wxRIGHT, gap);
-    tagButtons->Add(new wxButton(this, kIdDeselectAll, "Deselect All"), 0, wxRIGHT, gap);
-    tagButtons->Add(new wxButton(this, kIdDefault, "Default"));
-    auto* columnButtons = new wxBoxSizer(wxHORIZONTAL);
-    columnButtons->Add(new wxButton(this, kIdMoveUp, "Move Up"), 0, wxRIGHT, gap);
-    columnButtons->Add(new wxButton(this, kIdMoveDown, "Move Down"), 0, wxRIGHT, gap);
-    columnButtons->Add(new wxButton(this, kIdDelete, "Delete"));
-
-    // The group box over the tag list; each list's buttons under it.
-    auto* grid = new wxFlexGridSizer(2, gap, gap * 2);
-    grid->AddGrowableCol(0, 1);
-    grid->AddGrowableCol(1, 1);
-    grid->AddGrowableRow(1, 1);
-    grid->Add(GetGroupBox(), 0, wxEXPAND);
-    grid->AddStretchSpacer();
-    grid->Add(GetTagList(), 1, wxEXPAND);
-    grid->Add(columns, 1, wxEXPAND);
-    grid->Add(tagButtons);
-    grid->Add(columnButtons);
+    wxSizer* tagButtons =
+        ButtonRow(this, {{kIdSelectAll, "Select All"}, {kIdDeselectAll, "Deselect All"}, {kIdDefault, "Default"}});
+    wxSizer* columnButtons =
+        ButtonRow(this, {{kIdMoveUp, "Move Up"}, {kIdMoveDown, "Move Down"}, {kIdDelete, "Delete"}});
+    wxSizer* grid = ListsGrid(nullptr, tagButtons, columnButtons);
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(grid, 1, wxEXPAND | wxALL, gap * 2);
     SetSizer(outer);

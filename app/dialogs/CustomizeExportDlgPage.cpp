@@ -4,9 +4,9 @@
 #include "ExportTemplateFile.h"
 #include "ImiLibrary.h"
 #include "OptionsFileChooser.h"
+#include "OptionsPageLayout.h"
 #include "SettingsRecords.h"
 
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
@@ -35,24 +35,11 @@ CCustomizeExportDlgPage::CCustomizeExportDlgPage(wxWindow* parent, const CImiLib
     auto* commentRow = new wxBoxSizer(wxHORIZONTAL);
     commentRow->Add(new wxStaticText(this, wxID_ANY, "Comment for Template"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     commentRow->Add(m_comment, 1);
-    auto* tagButtons = new wxBoxSizer(wxHORIZONTAL);
-    tagButtons->Add(new wxButton(this, kIdSelectAll, "Select All"), 0, wxRIGHT, gap);
-    tagButtons->Add(new wxButton(this, kIdDeselectAll, "Deselect All"));
-    auto* fileButtons = new wxBoxSizer(wxHORIZONTAL);
-    fileButtons->Add(new wxButton(this, kIdSaveTemplate, "Save Template"), 0, wxRIGHT, gap);
-    fileButtons->Add(new wxButton(this, kIdLoadTemplate, "Load Template"));
-
-    // The group box over the tag list, the heading over the template's tags.
-    auto* grid = new wxFlexGridSizer(2, gap, gap * 2);
-    grid->AddGrowableCol(0, 1);
-    grid->AddGrowableCol(1, 1);
-    grid->AddGrowableRow(1, 1);
-    grid->Add(GetGroupBox(), 0, wxEXPAND);
-    grid->Add(new wxStaticText(this, wxID_ANY, "Customized list of tags in export file"), 0, wxALIGN_BOTTOM);
-    grid->Add(GetTagList(), 1, wxEXPAND);
-    grid->Add(custom, 1, wxEXPAND);
-    grid->Add(tagButtons);
-    grid->Add(fileButtons);
+    wxSizer* tagButtons = ButtonRow(this, {{kIdSelectAll, "Select All"}, {kIdDeselectAll, "Deselect All"}});
+    wxSizer* fileButtons =
+        ButtonRow(this, {{kIdSaveTemplate, "Save Template"}, {kIdLoadTemplate, "Load Template"}});
+    auto* heading = new wxStaticText(this, wxID_ANY, "Customized list of tags in export file");
+    wxSizer* grid = ListsGrid(heading, tagButtons, fileButtons);
 
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(m_use, 0, wxLEFT | wxRIGHT | wxTOP, gap * 2);

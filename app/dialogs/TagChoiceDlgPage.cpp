@@ -4,6 +4,7 @@
 
 #include <wx/choice.h>
 #include <wx/listbox.h>
+#include <wx/sizer.h>
 
 #include <algorithm>
 
@@ -24,6 +25,25 @@ wxSize CTagChoiceDlgPage::ListBoxSize() const
 {
     // A list box that GTK first lays out below its scroll bar's own size complains of it.
     return FromDIP(wxSize(240, 280));
+}
+
+wxSizer* CTagChoiceDlgPage::ListsGrid(wxWindow* overChosenList, wxSizer* underTags, wxSizer* underChosen)
+{
+    const int gap = FromDIP(6);
+    auto* grid = new wxFlexGridSizer(2, gap, gap * 2);
+    grid->AddGrowableCol(0, 1);
+    grid->AddGrowableCol(1, 1);
+    grid->AddGrowableRow(1, 1);
+    grid->Add(m_groups, 0, wxEXPAND);
+    if (overChosenList)
+        grid->Add(overChosenList, 0, wxALIGN_BOTTOM);
+    else
+        grid->AddStretchSpacer();
+    grid->Add(m_tags, 1, wxEXPAND);
+    grid->Add(m_chosenList, 1, wxEXPAND);
+    grid->Add(underTags);
+    grid->Add(underChosen);
+    return grid;
 }
 
 void CTagChoiceDlgPage::AttachChosenList(wxListBox* chosenList)

@@ -10,6 +10,7 @@
 class wxChoice;
 class wxCommandEvent;
 class wxListBox;
+class wxSizer;
 
 class CTagChoiceDlgPage : public wxPanel
 {
@@ -29,6 +30,9 @@ protected:
 
     // The size both lists open with, and their smallest.
     wxSize ListBoxSize() const;
+    // The group box and the heading (null: none) over the two lists, each row of
+    // buttons under its list; the lists take the room that is left.
+    wxSizer* ListsGrid(wxWindow* overChosenList, wxSizer* underTags, wxSizer* underChosen);
     // The derived page makes the chosen list (its own class of list box) and hands it over.
     void AttachChosenList(wxListBox* chosenList);
     // Shows the model's chosen tags, selecting the entry of index when there is one.
