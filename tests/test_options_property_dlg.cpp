@@ -175,9 +175,28 @@ TEST_F(COptionsPropertyDlgTest, ShowsItsFourTabsInOrderOpeningOnTheGivenPage)
                 EXPECT_EQ(dialog.GetTabCtrl()->GetPageText(i), kTabTexts[i]);
             EXPECT_EQ(dialog.GetTabCtrl()->GetSelection(), static_cast<int>(start));
             EXPECT_EQ(dialog.GetDefaultItem(), dialog.FindWindow(wxID_OK));
-            Press(dialog, wxID_CANCEL);
+            // Escape cancels.
+            wxKeyEvent escape(wxEVT_CHAR_HOOK);
+            escape.m_keyCode = WXK_ESCAPE;
+            escape.SetEventObject(&dialog);
+            dialog.GetEventHandler()->ProcessEvent(escape);
+            PumpUntil([&dialog] { return !dialog.IsModal(); }, 2000);
+            EXPECT_FALSE(dialog.IsModal());
         }));
     }
+}
+
+TEST_F(COptionsPropertyDlgTest, TabbingIntoTheColumnsSelectsTheFirstWhenNoneIs)
+{
+    Run(COptionsPage::Columns, [](COptionsPropertyDlg& dialog) {
+        wxListBox* columns = dialog.GetColumnsPage()->GetChosenList();
+        ASSERT_EQ(columns->GetSelection(), wxNOT_FOUND);
+        wxFocusEvent focused(wxEVT_SET_FOCUS, columns->GetId());
+        focused.SetEventObject(columns);
+        columns->GetEventHandler()->ProcessEvent(focused);
+        EXPECT_EQ(columns->GetSelection(), 0);
+        Press(dialog, wxID_CANCEL);
+    });
 }
 
 TEST_F(COptionsPropertyDlgTest, OkAppliesEveryPageAlsoThoseNeverShown)

@@ -54,7 +54,8 @@ void CTagChoiceDlgPage::AttachChosenList(wxListBox* chosenList)
 void CTagChoiceDlgPage::SelectAllTags()
 {
     for (unsigned i = 0; i < m_tags->GetCount(); ++i)
-        m_tags->SetSelection(static_cast<int>(i), true);
+        if (!m_tags->IsSelected(static_cast<int>(i)))
+            m_tags->SetSelection(static_cast<int>(i), true);
     TakeTagSelection();
 }
 
@@ -88,11 +89,11 @@ void CTagChoiceDlgPage::FillTags()
 
 void CTagChoiceDlgPage::SelectInTagList()
 {
+    // Only the entries that differ: each change is a round trip through GTK.
     const std::vector<bool> selection = m_model.ShownSelection();
-    m_tags->DeselectAll();
-    for (size_t i = 0; i < selection.size(); ++i)
-        if (selection[i])
-            m_tags->SetSelection(static_cast<int>(i), true);
+    for (size_t i = 0; i < selection.size() && i < m_tags->GetCount(); ++i)
+        if (m_tags->IsSelected(static_cast<int>(i)) != selection[i])
+            m_tags->SetSelection(static_cast<int>(i), selection[i]);
 }
 
 void CTagChoiceDlgPage::OnGroupChanged(wxCommandEvent&)
