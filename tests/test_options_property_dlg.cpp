@@ -356,6 +356,7 @@ TEST_F(COptionsPropertyDlgTest, ExportPageKeepsFilePathFirstAndLoadsOnlyWhatItCa
     const bool ok = Run(COptionsPage::Export, [&](COptionsPropertyDlg& dialog) {
         CCustomizeExportDlgPage& page = *dialog.GetExportPage();
         wxListBox* custom = page.GetChosenList();
+        EXPECT_EQ(wxWindow::FindFocus(), page.FindWindow(ExportPage::kIdUseTemplate));
         const std::vector<std::string> start = {Title("/File/Main/FilePath"), Title("/Exif/Image/Make")};
         EXPECT_EQ(Entries(custom), start);
         EXPECT_EQ(TextIn(page, ExportPage::kIdComment), "Basic set");

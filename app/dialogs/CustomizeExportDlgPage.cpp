@@ -28,6 +28,9 @@ CCustomizeExportDlgPage::CCustomizeExportDlgPage(wxWindow* parent, const CImiLib
     m_use = new wxCheckBox(this, kIdUseTemplate, "Use Template Export");
     m_use->SetValue(exportTemplate.use);
     m_comment = new wxTextCtrl(this, kIdComment, ToWxText(exportTemplate.comment));
+    // The keyboard goes from top to bottom: the two fields above the lists first.
+    m_use->MoveBeforeInTabOrder(GetGroupBox());
+    m_comment->MoveAfterInTabOrder(m_use);
     auto* custom = new wxListBox(this, kIdCustom, wxDefaultPosition, ListBoxSize(), 0, nullptr, wxLB_SINGLE);
     AttachChosenList(custom);
 
