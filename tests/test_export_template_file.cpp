@@ -57,10 +57,12 @@ TEST_F(ExportTemplateFileTest, ReadsLinesEndedAnyWayWithoutEmptyLinesOrBlanks)
     };
     const Case cases[] = {
         {"CR LF", "//c\r\n/File/Main/FilePath\r\n/Exif/Image/Make\r\n", "c", {m_filePath, m_make}},
-        {"LF and CR alone, no end on the last line", "//c\n/Exif/Image/Make\r/Exif/Image/Model", "c", {m_make, m_model}},
+        {"LF and CR alone, no end on the last line", "//c\n/Exif/Image/Make\r/Exif/Image/Model", "c",
+         {m_make, m_model}},
         {"empty lines", "\r\n//\r\n\r\n/Exif/Image/Make\r\n\n\n", "", {m_make}},
         {"a path named twice", "//x\r\n/Exif/Image/Make\r\n/Exif/Image/Make\r\n", "x", {m_make, m_make}},
-        {"no comment line: the first line is a path", "/Exif/Image/Make\r\n/Exif/Image/Model\r\n", "", {m_make, m_model}},
+        {"no comment line: the first line is a path", "/Exif/Image/Make\r\n/Exif/Image/Model\r\n", "",
+         {m_make, m_model}},
         {"a comment alone", "//only a comment\r\n", "only a comment", {}},
         {"a comment of cp1252 bytes", "//caf\xe9\r\n/Exif/Image/Make\r\n", "caf\xc3\xa9", {m_make}},
     };
@@ -103,7 +105,8 @@ TEST_F(ExportTemplateFileTest, WhatIsNoTemplateIsRefusedWithAMessageAndChangesNo
         {"empty lines only", "\r\n\r\n\n\r", "is empty"},
         {"a path with a blank before it", "//c\r\n /Exif/Image/Make\r\n", "names no known tag"},
         {"binary", std::string("//\r\n/Exif/Image/Make\r\n\0\x01\x02", 25), "not a text file"},
-        {"an unknown path", "//c\r\n/Exif/Image/Make\r\n/Exif/Image/NoSuchTag\r\n", "\"/Exif/Image/NoSuchTag\" names no known tag"},
+        {"an unknown path", "//c\r\n/Exif/Image/Make\r\n/Exif/Image/NoSuchTag\r\n",
+         "\"/Exif/Image/NoSuchTag\" names no known tag"},
         {"a cut-off path", "//c\r\n/Exif/Image/Make\r\n/Exif/Ima", "\"/Exif/Ima\" names no known tag"},
         {"a group path", "//c\r\n/Exif\r\n", "\"/Exif\" names no known tag"},
         {"a subgroup path", "//c\r\n/Exif/Image\r\n", "names no known tag"},

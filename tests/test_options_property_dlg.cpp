@@ -113,7 +113,10 @@ protected:
         list->GetEventHandler()->ProcessEvent(clicked);
     }
 
-    static void ChooseGroup(CTagChoiceDlgPage& page, const char* path) { Choose(page, page.GetGroupBox()->GetId(), path); }
+    static void ChooseGroup(CTagChoiceDlgPage& page, const char* path)
+    {
+        Choose(page, page.GetGroupBox()->GetId(), path);
+    }
 
     static std::vector<std::string> Entries(wxListBox* list)
     {
@@ -383,8 +386,8 @@ TEST_F(COptionsPropertyDlgTest, ExportPageKeepsFilePathFirstAndLoadsOnlyWhatItCa
     });
     ASSERT_TRUE(ok);
     EXPECT_EQ(m_choices, std::vector<COptionsFileChoice>(3, COptionsFileChoice::LoadTemplate));
-    EXPECT_EQ(m_records.exportTemplate.tagIds, (std::vector<u32>{IdOf("/File/Main/FilePath"),
-                                                                 IdOf("/Exif/Image/Model"), IdOf("/Exif/Photo/Flash")}));
+    const std::vector<u32> loaded = {IdOf("/File/Main/FilePath"), IdOf("/Exif/Image/Model"), IdOf("/Exif/Photo/Flash")};
+    EXPECT_EQ(m_records.exportTemplate.tagIds, loaded);
     EXPECT_STREQ(m_records.exportTemplate.comment, "Loaded");
 }
 

@@ -53,7 +53,8 @@ void CSelectedListBox::OnSetFocus(wxFocusEvent& event)
 
 CCustomizeColumnsDlgPage::CCustomizeColumnsDlgPage(wxWindow* parent, const CImiLibrary& library,
                                                    std::vector<u32>& columnIds)
-    : CTagChoiceDlgPage(parent, library, columnIds, 0, kIdGroups, kIdTags), m_library(library), m_columnIds(columnIds)
+    : CTagChoiceDlgPage(parent, library, columnIds, 0, {kIdGroups, kIdTags, kIdSelectAll, kIdDeselectAll}),
+      m_library(library), m_columnIds(columnIds)
 {
     auto* columns = new CSelectedListBox(this, kIdColumns, ListBoxSize());
     AttachChosenList(columns);
@@ -84,12 +85,6 @@ void CCustomizeColumnsDlgPage::OnButton(wxCommandEvent& event)
     const int selected = GetChosenList()->GetSelection();
     switch (event.GetId())
     {
-    case kIdSelectAll:
-        SelectAllTags();
-        break;
-    case kIdDeselectAll:
-        DeselectAllTags();
-        break;
     case kIdDefault:
         SetDefaultColumns();
         break;

@@ -22,7 +22,8 @@ constexpr char kFilePathTag[] = "/File/Main/FilePath";
 
 CCustomizeExportDlgPage::CCustomizeExportDlgPage(wxWindow* parent, const CImiLibrary& library,
                                                  CExportTemplate& exportTemplate)
-    : CTagChoiceDlgPage(parent, library, exportTemplate.tagIds, library.TagIdFromPath(kFilePathTag), kIdGroups, kIdTags),
+    : CTagChoiceDlgPage(parent, library, exportTemplate.tagIds, library.TagIdFromPath(kFilePathTag),
+                        {kIdGroups, kIdTags, kIdSelectAll, kIdDeselectAll}),
       m_library(library), m_template(exportTemplate)
 {
     m_use = new wxCheckBox(this, kIdUseTemplate, "Use Template Export");
@@ -36,7 +37,8 @@ CCustomizeExportDlgPage::CCustomizeExportDlgPage(wxWindow* parent, const CImiLib
 
     const int gap = FromDIP(6);
     auto* commentRow = new wxBoxSizer(wxHORIZONTAL);
-    commentRow->Add(new wxStaticText(this, wxID_ANY, "Comment for Template"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
+    commentRow->Add(new wxStaticText(this, wxID_ANY, "Comment for Template"), 0,
+                    wxALIGN_CENTER_VERTICAL | wxRIGHT, gap);
     commentRow->Add(m_comment, 1);
     wxSizer* tagButtons = ButtonRow(this, {{kIdSelectAll, "Select All"}, {kIdDeselectAll, "Deselect All"}});
     wxSizer* fileButtons =
@@ -68,12 +70,6 @@ void CCustomizeExportDlgPage::OnButton(wxCommandEvent& event)
 {
     switch (event.GetId())
     {
-    case kIdSelectAll:
-        SelectAllTags();
-        break;
-    case kIdDeselectAll:
-        DeselectAllTags();
-        break;
     case kIdSaveTemplate:
         SaveTemplate();
         break;

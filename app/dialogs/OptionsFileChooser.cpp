@@ -22,13 +22,15 @@ struct CFileDialogRow
 
 constexpr char kTextFiles[] = "Text Files (*.txt)|*.txt";
 constexpr char kXmlFiles[] = "XML Files (*.xml)|*.xml|All Files (*.*)|*";
+constexpr long kOpen = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
+constexpr long kSave = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
 
 // Columns: choice, title, filter, proposed name, default extension, style.
 constexpr CFileDialogRow kFileDialogs[] = {
-    {COptionsFileChoice::LoadTemplate, "Load Template", kTextFiles, "", "txt", wxFD_OPEN | wxFD_FILE_MUST_EXIST},
-    {COptionsFileChoice::SaveTemplate, "Save Template", kTextFiles, "template", "txt", wxFD_SAVE | wxFD_OVERWRITE_PROMPT},
-    {COptionsFileChoice::Import35mmTable, "Import", kXmlFiles, "", "xml", wxFD_OPEN | wxFD_FILE_MUST_EXIST},
-    {COptionsFileChoice::Export35mmTable, "Export", kXmlFiles, "efl.xml", "xml", wxFD_SAVE | wxFD_OVERWRITE_PROMPT},
+    {COptionsFileChoice::LoadTemplate,    "Load Template", kTextFiles, "",         "txt", kOpen},
+    {COptionsFileChoice::SaveTemplate,    "Save Template", kTextFiles, "template", "txt", kSave},
+    {COptionsFileChoice::Import35mmTable, "Import",        kXmlFiles,  "",         "xml", kOpen},
+    {COptionsFileChoice::Export35mmTable, "Export",        kXmlFiles,  "efl.xml",  "xml", kSave},
 };
 
 } // namespace

@@ -8,7 +8,8 @@
 
 #include <cstring>
 
-CSettingsDlgPage::CSettingsDlgPage(wxWindow* parent, COptionsBlock& options) : wxPanel(parent, wxID_ANY), m_options(options)
+CSettingsDlgPage::CSettingsDlgPage(wxWindow* parent, COptionsBlock& options)
+    : wxPanel(parent, wxID_ANY), m_options(options)
 {
     const int gap = FromDIP(6);
     auto* outer = new wxBoxSizer(wxVERTICAL);

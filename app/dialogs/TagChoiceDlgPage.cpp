@@ -9,16 +9,18 @@
 #include <algorithm>
 
 CTagChoiceDlgPage::CTagChoiceDlgPage(wxWindow* parent, const CImiLibrary& library, std::vector<u32> chosen,
-                                     u32 keptId, int groupBoxId, int tagListId)
+                                     u32 keptId, const CControlIds& ids)
     : wxPanel(parent, wxID_ANY), m_model(library, std::move(chosen), keptId)
 {
-    m_groups = new wxChoice(this, groupBoxId);
+    m_groups = new wxChoice(this, ids.groupBox);
     for (const CTagGroupEntry& entry : CTagChoiceModel::GroupEntries(library))
         m_groups->Append(ToWxText(entry.text), reinterpret_cast<void*>(static_cast<uintptr_t>(entry.key)));
     m_groups->SetSelection(0);
-    m_tags = new wxListBox(this, tagListId, wxDefaultPosition, ListBoxSize(), 0, nullptr, wxLB_MULTIPLE);
+    m_tags = new wxListBox(this, ids.tagList, wxDefaultPosition, ListBoxSize(), 0, nullptr, wxLB_MULTIPLE);
     m_groups->Bind(wxEVT_CHOICE, &CTagChoiceDlgPage::OnGroupChanged, this);
     m_tags->Bind(wxEVT_LISTBOX, &CTagChoiceDlgPage::OnTagSelection, this);
+    Bind(wxEVT_BUTTON, &CTagChoiceDlgPage::SelectAllTags, this, ids.selectAll);
+    Bind(wxEVT_BUTTON, &CTagChoiceDlgPage::DeselectAllTags, this, ids.deselectAll);
 }
 
 wxSize CTagChoiceDlgPage::ListBoxSize() const
@@ -51,7 +53,7 @@ void CTagChoiceDlgPage::AttachChosenList(wxListBox* chosenList)
     m_chosenList = chosenList;
 }
 
-void CTagChoiceDlgPage::SelectAllTags()
+void CTagChoiceDlgPage::SelectAllTags(wxCommandEvent&)
 {
     for (unsigned i = 0; i < m_tags->GetCount(); ++i)
         if (!m_tags->IsSelected(static_cast<int>(i)))
@@ -59,7 +61,7 @@ void CTagChoiceDlgPage::SelectAllTags()
     TakeTagSelection();
 }
 
-void CTagChoiceDlgPage::DeselectAllTags()
+void CTagChoiceDlgPage::DeselectAllTags(wxCommandEvent&)
 {
     m_tags->DeselectAll();
     TakeTagSelection();
@@ -101,7 +103,8 @@ void CTagChoiceDlgPage::OnGroupChanged(wxCommandEvent&)
     const int index = m_groups->GetSelection();
     if (index == wxNOT_FOUND)
         return;
-    m_model.ShowGroup(static_cast<u32>(reinterpret_cast<uintptr_t>(m_groups->GetClientData(static_cast<unsigned>(index)))));
+    void* key = m_groups->GetClientData(static_cast<unsigned>(index));
+    m_model.ShowGroup(static_cast<u32>(reinterpret_cast<uintptr_t>(key)));
     FillTags();
 }
 

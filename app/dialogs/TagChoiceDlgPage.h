@@ -20,13 +20,19 @@ public:
     wxListBox* GetTagList() const { return m_tags; }
     wxListBox* GetChosenList() const { return m_chosenList; }
 
-    // The two buttons under the tag list.
-    void SelectAllTags();
-    void DeselectAllTags();
-
 protected:
+    // The control ids of the page's own version of the shared controls.
+    struct CControlIds
+    {
+        int groupBox;
+        int tagList;
+        // The buttons under the tag list, which the derived page makes; this page handles them.
+        int selectAll;
+        int deselectAll;
+    };
+
     CTagChoiceDlgPage(wxWindow* parent, const CImiLibrary& library, std::vector<u32> chosen, u32 keptId,
-                      int groupBoxId, int tagListId);
+                      const CControlIds& ids);
 
     // The size both lists open with, and their smallest.
     wxSize ListBoxSize() const;
@@ -42,6 +48,8 @@ protected:
     void SelectInTagList();
 
 private:
+    void SelectAllTags(wxCommandEvent& event);
+    void DeselectAllTags(wxCommandEvent& event);
     void OnGroupChanged(wxCommandEvent& event);
     void OnTagSelection(wxCommandEvent& event);
     void TakeTagSelection();
