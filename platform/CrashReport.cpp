@@ -1,5 +1,6 @@
 #include "CrashReport.h"
 
+#include "CivilDate.h"
 #include "CrashEvent.h"
 #include "Minidump.h"
 #include "ProcessMaps.h"
@@ -31,6 +32,7 @@ constexpr size_t kMaxPath = 4096;
 constexpr size_t kMaxName = 256;
 constexpr size_t kAlternateStackSize = 128 * 1024;
 constexpr size_t kMaxMemInfo = 8192;
+constexpr int64_t kSecondsPerDay = 86400;
 constexpr size_t kCodeByteCount = 16;
 constexpr uint64_t kMaxStackReport = 0x3000;
 constexpr size_t kStackLineBytes = 16;
@@ -337,26 +339,20 @@ void WriteFilePart(CSignalSafeWriter& out, const char* path, size_t length)
     out.Text(path + start, length - start);
 }
 
-// "M/D/YYYY HH:MM:SS" of a time in seconds since 1970 (days to civil date after
-// Howard Hinnant's algorithm: no library call is safe here).
+// "M/D/YYYY HH:MM:SS" of a time in seconds since 1970.
 void WriteDateTime(CSignalSafeWriter& out, int64_t seconds)
 {
-    int64_t days = seconds / 86400;
-    int64_t rest = seconds % 86400;
+    int64_t days = seconds / kSecondsPerDay;
+    int64_t rest = seconds % kSecondsPerDay;
     if (rest < 0)
     {
-        rest += 86400;
+        rest += kSecondsPerDay;
         --days;
     }
-    days += 719468;
-    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const int64_t dayOfEra = days - era * 146097;
-    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const int64_t monthIndex = (5 * dayOfYear + 2) / 153;
-    const int64_t day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
-    const int64_t month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
-    const int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    i32 year = 0;
+    i32 month = 0;
+    i32 day = 0;
+    CivilFromDays(days, year, month, day);
     out.Signed(month).Char('/').Signed(day).Char('/').Signed(year).Char(' ');
     out.Unsigned(static_cast<uint64_t>(rest / 3600), 2).Char(':');
     out.Unsigned(static_cast<uint64_t>(rest / 60 % 60), 2).Char(':');
@@ -405,15 +401,7 @@ void WriteSystem(CSignalSafeWriter& out)
 
     static char memInfo[kMaxMemInfo];
     size_t length = 0;
-    if (const int fd = open("/proc/meminfo", O_RDONLY | O_CLOEXEC); fd >= 0)
-    {
-        ssize_t got = 0;
-        while (length + 1 < sizeof memInfo &&
-               ((got = read(fd, memInfo + length, sizeof memInfo - 1 - length)) > 0 || (got < 0 && errno == EINTR)))
-            if (got > 0)
-                length += static_cast<size_t>(got);
-        close(fd);
-    }
+    ReadFileSignalSafe("/proc/meminfo", memInfo, sizeof memInfo - 1, &length);
     memInfo[length] = '\0';
     const uint64_t total = MemInfoBytes(memInfo, "MemTotal:");
     const uint64_t available = MemInfoBytes(memInfo, "MemAvailable:");

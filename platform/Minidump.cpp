@@ -2,13 +2,12 @@
 
 #include "CrashEvent.h"
 #include "ProcessMaps.h"
+#include "SignalSafeWriter.h"
 
-#include <cerrno>
 #include <cpuid.h>
 #include <csignal>
 #include <cstddef>
 #include <ctime>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -214,23 +213,7 @@ public:
             m_failed = true;
             return;
         }
-        const auto* bytes = static_cast<const uint8_t*>(data);
-        while (size > 0)
-        {
-            const ssize_t written = write(m_fd, bytes, size);
-            if (written > 0)
-            {
-                bytes += written;
-                size -= static_cast<size_t>(written);
-            }
-            else if (written < 0 && errno == EINTR)
-                continue;
-            else
-            {
-                m_failed = true;
-                return;
-            }
-        }
+        m_failed = !WriteAllSignalSafe(m_fd, data, size);
     }
 
     template <typename T>
@@ -389,25 +372,6 @@ size_t TextLength(const char* text)
     return length;
 }
 
-// /proc/self/status, for the process id and the like; its length, 0 when unreadable.
-size_t ReadProcStatus(char* out, size_t capacity)
-{
-    const int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
-    size_t length = 0;
-    while (length < capacity)
-    {
-        const ssize_t got = read(fd, out + length, capacity - length);
-        if (got > 0)
-            length += static_cast<size_t>(got);
-        else if (!(got < 0 && errno == EINTR))
-            break;
-    }
-    close(fd);
-    return length;
-}
-
 struct SMemoryRange
 {
     uint64_t start = 0;
@@ -548,7 +512,8 @@ bool WriteMinidump(int fd, const SCrashEvent& event, const CProcessMaps& maps, c
     }
     {
         static char status[kMaxProcStatus];
-        const size_t length = ReadProcStatus(status, sizeof status);
+        size_t length = 0;
+        ReadFileSignalSafe("/proc/self/status", status, sizeof status, &length);
         const uint32_t rva = file.Reserve(length);
         file.WriteAt(rva, status, length);
         addStream(kLinuxProcStatusStream, rva, length);

@@ -1,8 +1,8 @@
 #include "ProcessMaps.h"
 
-#include <cerrno>
+#include "SignalSafeWriter.h"
+
 #include <elf.h>
-#include <fcntl.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -140,25 +140,7 @@ bool CProcessMaps::Read()
     m_textLength = 0;
     m_mappingCount = 0;
     m_moduleCount = 0;
-    const int fd = open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = true;
-    while (m_textLength < kMaxText)
-    {
-        const ssize_t got = read(fd, m_text + m_textLength, kMaxText - m_textLength);
-        if (got > 0)
-            m_textLength += static_cast<size_t>(got);
-        else if (got < 0 && errno == EINTR)
-            continue;
-        else
-        {
-            ok = got == 0;
-            break;
-        }
-    }
-    close(fd);
-    if (!ok)
+    if (!ReadFileSignalSafe("/proc/self/maps", m_text, kMaxText, &m_textLength))
         return false;
     Parse();
     CollectModules();

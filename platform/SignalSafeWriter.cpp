@@ -1,6 +1,7 @@
 #include "SignalSafeWriter.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 size_t FormatUnsigned(uint64_t value, unsigned base, int minDigits, char* out, size_t capacity)
@@ -20,6 +21,45 @@ size_t FormatUnsigned(uint64_t value, unsigned base, int minDigits, char* out, s
     for (size_t i = 0; i < count; ++i)
         out[i] = reversed[count - 1 - i];
     return count;
+}
+
+bool WriteAllSignalSafe(int fd, const void* data, size_t size)
+{
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0)
+    {
+        const ssize_t written = write(fd, bytes, size);
+        if (written > 0)
+        {
+            bytes += written;
+            size -= static_cast<size_t>(written);
+        }
+        else if (!(written < 0 && errno == EINTR))
+            return false;
+    }
+    return true;
+}
+
+bool ReadFileSignalSafe(const char* path, char* out, size_t capacity, size_t* length)
+{
+    *length = 0;
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    while (*length < capacity)
+    {
+        const ssize_t got = read(fd, out + *length, capacity - *length);
+        if (got > 0)
+            *length += static_cast<size_t>(got);
+        else if (!(got < 0 && errno == EINTR))
+        {
+            ok = got == 0;
+            break;
+        }
+    }
+    close(fd);
+    return ok;
 }
 
 CSignalSafeWriter& CSignalSafeWriter::Text(const char* text)
@@ -91,17 +131,8 @@ void CSignalSafeWriter::MakeRoom(size_t length)
 
 bool CSignalSafeWriter::Flush()
 {
-    size_t written = 0;
-    while (written < m_length && !m_failed)
-    {
-        const ssize_t result = write(m_fd, m_buffer + written, m_length - written);
-        if (result > 0)
-            written += static_cast<size_t>(result);
-        else if (result < 0 && errno == EINTR)
-            continue;
-        else
-            m_failed = true;
-    }
+    if (!m_failed && m_length > 0)
+        m_failed = !WriteAllSignalSafe(m_fd, m_buffer, m_length);
     m_length = 0;
     return !m_failed;
 }

@@ -40,5 +40,12 @@ private:
     char m_buffer[kCapacity];
 };
 
+// Writes every byte with write(2), retrying after interruptions; false when a write fails.
+bool WriteAllSignalSafe(int fd, const void* data, size_t size);
+
+// Reads a small file whole into out, at most capacity bytes; false when it
+// cannot be opened or read.
+bool ReadFileSignalSafe(const char* path, char* out, size_t capacity, size_t* length);
+
 // Formats value in base 10 or 16 into out (no terminator); returns the digit count.
 size_t FormatUnsigned(uint64_t value, unsigned base, int minDigits, char* out, size_t capacity);

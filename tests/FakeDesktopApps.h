@@ -24,8 +24,8 @@ public:
         std::filesystem::create_directories(data + "/applications");
         std::filesystem::create_directories(config);
         const std::string recorder = data + "/vellumar-launch-recorder.sh";
-        WriteAtomically(recorder, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$VELLUMAR_LAUNCH_RECORD\"\n");
-        std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
+        WriteAtomically(recorder, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"$VELLUMAR_LAUNCH_RECORD\"\n",
+                        std::filesystem::perms::owner_all);
         WriteAtomically(data + "/applications/vellumar-test-viewer.desktop",
                         Entry(kViewerName, recorder, "viewer", "image/jpeg;inode/directory;"));
         WriteAtomically(data + "/applications/vellumar-test-editor.desktop",
@@ -72,11 +72,15 @@ private:
                " %f\nMimeType=" + types + "\n";
     }
 
-    // Parallel tests share the folders: each file appears whole or not at all.
-    static void WriteAtomically(const std::string& path, const std::string& text)
+    // Parallel tests share the folders: each file appears whole, with its mode,
+    // or not at all (GIO skips an application whose program is not executable).
+    static void WriteAtomically(const std::string& path, const std::string& text,
+                                std::filesystem::perms mode = std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_write)
     {
         const std::string temporary = path + ".tmp" + std::to_string(getpid());
         std::ofstream(temporary, std::ios::binary) << text;
+        std::filesystem::permissions(temporary, mode);
         std::filesystem::rename(temporary, path);
     }
 };

@@ -11,10 +11,11 @@
 
 namespace {
 
-// Read through a pointer the compiler cannot see is null, so the read stays a read.
+// Read through a pointer the compiler cannot see is null, so the read stays a
+// read; the sanitizer build must let it fault rather than stop at it.
 int* volatile g_nowhere = nullptr;
 
-__attribute__((noinline)) int CrashVictimReadsNullPointer()
+__attribute__((noinline, no_sanitize("undefined"))) int CrashVictimReadsNullPointer()
 {
     return *g_nowhere;
 }

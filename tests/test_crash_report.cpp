@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <regex>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -113,6 +112,16 @@ uint64_t HexNumber(const std::string& text)
     return std::stoull(text, nullptr, 16);
 }
 
+// The text between the first occurrence of before (after from) and the next after.
+std::string Between(const std::string& text, const std::string& before, const std::string& after, size_t from = 0)
+{
+    const size_t start = text.find(before, from);
+    if (start == std::string::npos)
+        return {};
+    const size_t end = text.find(after, start + before.size());
+    return end == std::string::npos ? std::string() : text.substr(start + before.size(), end - start - before.size());
+}
+
 } // namespace
 
 TEST_F(CrashReportTest, ANullReadWritesTheReportStartsTheReporterAndEndsWith255)
@@ -146,22 +155,23 @@ TEST_F(CrashReportTest, TheDumpOpensInLldbAtTheFunctionThatFaulted)
     InstallStubReporter();
     ASSERT_TRUE(WIFEXITED(RunProgram("segv")));
     const std::string report = Report();
-    std::smatch module;
-    ASSERT_TRUE(std::regex_search(report, module,
-                                  std::regex(m_program + "\r\nImage Base: 0x([0-9a-f]+)  Image Size: 0x([0-9a-f]+)")));
-    const uint64_t base = HexNumber(module[1]);
-    const uint64_t size = HexNumber(module[2]);
+    const size_t moduleAt = report.find(m_program + "\r\nImage Base: 0x");
+    ASSERT_NE(moduleAt, std::string::npos);
+    const uint64_t base = HexNumber(Between(report, "Image Base: 0x", "  ", moduleAt));
+    const uint64_t size = HexNumber(Between(report, "Image Size: 0x", "\r\n", moduleAt));
 
     const SRun lldb = Capture("lldb --batch '" + m_program + "' -c '" + m_temp + "/crash.dmp' -o 'thread backtrace' 2>&1");
     ASSERT_EQ(lldb.status, 0) << "lldb is missing or failed (scripts/setup.sh installs it):\n" << lldb.output;
-    std::smatch frame;
-    ASSERT_TRUE(std::regex_search(lldb.output, frame, std::regex(R"(\* thread #1.*\n.*frame #0: 0x([0-9a-f]+) ([^`\s]+)`([^\n]+))")))
-        << lldb.output;
-    const uint64_t instruction = HexNumber(frame[1]);
+    // "* thread #1, stop reason = signal SIGSEGV" then "  * frame #0: 0x... Tool.beta`function() at ..."
+    const size_t threadAt = lldb.output.find("* thread #1");
+    ASSERT_NE(threadAt, std::string::npos) << lldb.output;
+    const std::string frame = Between(lldb.output, "frame #0: 0x", "\n", threadAt);
+    ASSERT_FALSE(frame.empty()) << lldb.output;
+    const uint64_t instruction = HexNumber(frame.substr(0, frame.find(' ')));
     EXPECT_GE(instruction, base);
     EXPECT_LT(instruction - base, size);
-    EXPECT_EQ(frame[2], "Tool.beta");
-    EXPECT_NE(std::string(frame[3]).find("CrashVictimReadsNullPointer"), std::string::npos) << lldb.output;
+    EXPECT_NE(frame.find(" Tool.beta`"), std::string::npos) << frame;
+    EXPECT_NE(frame.find("CrashVictimReadsNullPointer"), std::string::npos) << lldb.output;
     EXPECT_NE(lldb.output.find("SIGSEGV"), std::string::npos) << lldb.output;
 }
 
