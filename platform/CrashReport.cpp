@@ -533,7 +533,8 @@ void WriteReport(CSignalSafeWriter& out, const SCrashEvent& event, const char* p
     out.Text(" at ").Hex(Register(event, REG_CSGSFS) & 0xFFFF, 4).Char(':').Hex(instruction, 16).Text(".\r\n\r\n");
     out.Text("Exception handler called in ").Text(place).Text(".\r\n");
     WriteSystem(out);
-    if (code == kAccessViolation || code == kStackOverflow)
+    // Only a fault the processor raised has an address; a sent signal has none.
+    if ((code == kAccessViolation || code == kStackOverflow) && event.signalCode > 0)
     {
         // Bit 1 of the page fault's error code is set for a write.
         const bool isWrite = (Register(event, REG_ERR) & 2) != 0;

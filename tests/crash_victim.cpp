@@ -2,7 +2,7 @@
 #include "CrashEvent.h"
 #include "CrashReport.h"
 
-#include <cstdio>
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -51,5 +51,7 @@ int main(int argc, char** argv)
         CrashVictimThrows();
     if (std::strcmp(argv[1], "twice") == 0)
         return ReportThenCrash();
+    if (std::strcmp(argv[1], "raise") == 0)
+        return raise(SIGSEGV);
     return 2;
 }

@@ -186,6 +186,17 @@ TEST_F(CrashReportTest, AnUncaughtExceptionIsReportedAsAnExceptionOfTheProgram)
     EXPECT_EQ(ReporterArguments(), "Tool.beta\n" + m_temp + "/\n");
 }
 
+TEST_F(CrashReportTest, ASentSignalIsReportedWithoutAFaultAddress)
+{
+    InstallStubReporter();
+    const int status = RunProgram("raise");
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 255);
+    const std::string report = Report();
+    EXPECT_NE(report.find("Tool.beta caused an Access Violation (0xc0000005) "), std::string::npos);
+    EXPECT_EQ(report.find("caused an access violation.\r\n"), std::string::npos);
+}
+
 TEST_F(CrashReportTest, ASecondCrashWritesNothingMoreAndEndsTheSystemsWay)
 {
     InstallStubReporter();
