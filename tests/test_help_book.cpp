@@ -95,9 +95,13 @@ TEST_F(HelpBookTest, TopicOneOpensTheFirstPage)
     wxHtmlHelpFrame* frame = book.GetController()->GetFrame();
     ASSERT_NE(frame, nullptr);
     PumpFor(200);
-    EXPECT_TRUE(frame->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage().EndsWith("1.htm"));
+    wxHtmlWindow* page = frame->GetHelpWindow()->GetHtmlWindow();
+    EXPECT_TRUE(page->GetOpenedPage().EndsWith("1.htm"));
+    // Read as HTML, not shown as text: the page's own title is known.
+    EXPECT_EQ(page->GetOpenedPageTitle(), "Welcome to Vellumar Pro");
     EXPECT_TRUE(book.ShowHelp(nullptr, 14));
-    EXPECT_TRUE(frame->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage().EndsWith("14.htm"));
+    EXPECT_TRUE(page->GetOpenedPage().EndsWith("14.htm"));
+    EXPECT_EQ(page->GetOpenedPageTitle(), "The file menu");
     frame->Close(true);
     PumpFor(100);
 }
