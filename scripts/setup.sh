@@ -7,7 +7,7 @@ packages=(
   libexiv2-dev libxml2-dev libjpeg-dev libtiff-dev libglib2.0-dev libfreexl-dev
   libgtest-dev libgmock-dev
   libwxgtk3.2-dev xvfb xauth
-  lldb zip
+  lldb
 )
 
 missing=()
