@@ -141,7 +141,8 @@ bool CMainFrame::CreateMainWindow()
     m_fileList = new CFileListView(this, &m_settings.columns, &m_library, m_images.get());
     LoadSettings();
     m_folderView = new CFoldersTreeDockView(this, m_images.get());
-    m_propertyView = new CPropertyDockView(this, m_settings.options.selectedTagsOnly != 0);
+    m_propertyView =
+        new CPropertyDockView(this, m_library, m_settings, m_currentImage, [this] { ShowFocusedItem(); });
     m_previewView = new CImagePreviewDockView(this, &m_settings.options);
     DockViews();
 
@@ -482,13 +483,20 @@ void CMainFrame::OnListItemFocused(wxListEvent& event)
     const CFileEntry* entry = m_fileList->GetEntryAt(event.GetIndex());
     if (!entry)
         return;
-    m_previewView->SetPreviewBitmap(wxBitmap());
-    ShowItemPreview(*entry);
+    ShowItemProperties(*entry);
 }
 
-void CMainFrame::ShowItemPreview(const CFileEntry& entry)
+void CMainFrame::ShowFocusedItem()
 {
+    if (const CFileEntry* entry = m_fileList->GetFocusedEntry())
+        ShowItemProperties(*entry);
+}
+
+void CMainFrame::ShowItemProperties(const CFileEntry& entry)
+{
+    m_previewView->SetPreviewBitmap(wxBitmap());
     m_currentImage = ReadItemMetadata(entry.GetPath());
+    m_propertyView->ShowProperties();
     if (!m_currentImage)
         return;
     CImiPtr<CImiThumbnail> thumbnail;

@@ -41,6 +41,7 @@ public:
 
     std::vector<CColumnSetting>& Columns() { return m_settings.columns; }
     COptionsBlock& Options() { return m_settings.options; }
+    std::vector<CCategoryState>& CategoryStates() { return m_settings.categoryStates; }
     C35mmEquivTable& EquivTable() { return m_equivTable; }
     const CString& CurrentFolder() const { return m_settings.currentFolder; }
     CImiLibrary& Library() { return m_library; }
@@ -85,7 +86,9 @@ private:
     void OnUpdateViewToggle(wxUpdateUIEvent& event);
     void OnTreeSelChanged(wxTreeEvent& event);
     void OnListItemFocused(wxListEvent& event);
-    void ShowItemPreview(const CFileEntry& entry);
+    // Reads the file again as the current image and fills the property view and the preview.
+    void ShowItemProperties(const CFileEntry& entry);
+    void ShowFocusedItem();
     void OnTreeItemCollapsed(wxTreeEvent& event);
 
     void OnFolderReadStart();
