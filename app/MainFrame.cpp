@@ -9,6 +9,7 @@
 #include "ResourceIds.h"
 #include "SystemImageList.h"
 
+#include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/image.h>
 #include <wx/aui/dockart.h>
@@ -95,8 +96,8 @@ private:
 } // namespace
 
 CMainFrame::CMainFrame(CSettingsPaths paths)
-    : m_store(std::move(paths)), m_channel([this] { CallAfter(&CMainFrame::DrainChannel); }),
-      m_folderReader(m_channel), m_work(m_channel)
+    : m_store(std::move(paths)), m_wake([this] { m_channel.Drain(); }, [] { wxWakeUpIdle(); }),
+      m_channel([this] { m_wake.Wake(); }), m_folderReader(m_channel), m_work(m_channel)
 {
     g_mainFrame = this;
 }
@@ -424,11 +425,6 @@ void CMainFrame::RetryPendingLoad()
     LoadFolder(&node);
 }
 
-void CMainFrame::DrainChannel()
-{
-    m_channel.Drain();
-}
-
 LRESULT CMainFrame::OnWorkerMessage(u32 message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
@@ -456,10 +452,13 @@ void CMainFrame::OnFolderReadStart()
 
 void CMainFrame::OnFolderReadItem(const CShellFolder* folder, const CItemIDList& child)
 {
+    // Setting a status text redraws the whole window at once: only a change is
+    // worth it, and before the first row's properties change the views.
+    if (GetStatusBar()->GetStatusText(0) != kStatusReading)
+        SetStatusText(kStatusReading);
     if (folder)
         m_fileList->AddFile(folder->shared_from_this(), child,
                             [this](const CString& path) { return ReadItemMetadata(path); });
-    SetStatusText(kStatusReading);
 }
 
 void CMainFrame::OnFolderReadEnd()

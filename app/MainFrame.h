@@ -7,6 +7,7 @@
 #include "BackgroundThreads.h"
 #include "ImiImage.h"
 #include "ImiLibrary.h"
+#include "MainLoopWake.h"
 #include "SettingsStore.h"
 #include "UiChannel.h"
 #include "WaitCursor.h"
@@ -73,7 +74,6 @@ private:
     void RestoreLayout();
     void StoreLayout();
     void ToggleDockView(wxWindow* view);
-    void DrainChannel();
     void RetryPendingLoad();
 
     void OnPostCreate();
@@ -115,6 +115,8 @@ private:
     CWaitCursor m_waitCursor;
     // A folder load that had to wait until a worker's running call returned.
     std::optional<CFolderTreeItem> m_pendingLoad;
+    // Runs the channel's calls; it goes after the channel, which wakes it.
+    CMainLoopWake m_wake;
     // Declared before the workers: they are stopped before it goes.
     UiChannel m_channel;
     CBackgroundFolderReader m_folderReader;

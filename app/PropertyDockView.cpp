@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "ImiImage.h"
 #include "ImiMetadata.h"
+#include "PendingLayout.h"
 #include "PropertyContents.h"
 #include "ResourceIds.h"
 #include "SettingsStore.h"
@@ -117,25 +118,45 @@ void CPropertyDockView::ShowProperties()
 {
     BeginUpdate();
     const CFillingGuard filling(m_filling);
-    ClearAll(false);
+    CImiPtr<CImiMetadata> metadata;
+    std::vector<CPropertyTab> tabs;
     if (m_currentImage)
     {
-        CImiPtr<CImiMetadata> metadata;
         m_currentImage->GetMetadata(&metadata);
-        const std::vector<CPropertyTab> tabs = m_contents->Tabs(metadata.Get());
+        tabs = m_contents->Tabs(metadata.Get());
+    }
+    // Most files of a folder have the same groups: their tabs stay.
+    const bool sameTabs = HasTabs(tabs);
+    if (sameTabs)
+        ClearRows();
+    else
+    {
+        ClearAll(false);
         for (const CPropertyTab& tab : tabs)
             AddTab(tab.title, tab.group, false);
-        if (!tabs.empty())
-        {
-            const size_t selected = CPropertyContents::TabToSelect(tabs, m_settings.options.lastGroupTab);
-            SelectTab(static_cast<int>(selected));
-            // "Custom" is a choice too: after the toggle the first tab shows.
-            if (tabs[selected].group == kCustomTabGroup)
-                m_settings.options.lastGroupTab = kCustomTabGroup;
-            FillRows();
-        }
+    }
+    if (!tabs.empty())
+    {
+        const size_t selected = CPropertyContents::TabToSelect(tabs, m_settings.options.lastGroupTab);
+        SelectTab(static_cast<int>(selected));
+        // "Custom" is a choice too: after the toggle the first tab shows.
+        if (tabs[selected].group == kCustomTabGroup)
+            m_settings.options.lastGroupTab = kCustomTabGroup;
+        FillRows();
     }
     EndUpdate();
+    if (!sameTabs)
+        ApplyPendingLayout(m_tabs);
+}
+
+bool CPropertyDockView::HasTabs(const std::vector<CPropertyTab>& tabs) const
+{
+    if (tabs.size() != m_tabData.size())
+        return false;
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (m_tabData[i] != tabs[i].group || m_tabs->GetPageText(i) != ToWx(tabs[i].title))
+            return false;
+    return true;
 }
 
 void CPropertyDockView::FillRows()
@@ -240,9 +261,7 @@ void CPropertyDockView::SetTagDescription(const CString& text)
 void CPropertyDockView::ClearAll(bool redraw)
 {
     const CFillingGuard filling(m_filling);
-    m_grid->Clear();
-    SetTagTitle(CString());
-    SetTagDescription(CString());
+    ClearRows();
     m_tabs->DeleteAllPages();
     m_tabData.clear();
     if (redraw)
@@ -250,6 +269,13 @@ void CPropertyDockView::ClearAll(bool redraw)
         m_grid->Refresh();
         m_tabs->Refresh();
     }
+}
+
+void CPropertyDockView::ClearRows()
+{
+    m_grid->Clear();
+    SetTagTitle(CString());
+    SetTagDescription(CString());
 }
 
 void CPropertyDockView::BeginUpdate()

@@ -26,6 +26,7 @@ class wxPropertyGrid;
 class wxPropertyGridEvent;
 class wxStaticText;
 struct CPropertyRow;
+struct CPropertyTab;
 struct CSettingsRecord;
 
 class CPropertyDockView : public wxPanel
@@ -69,6 +70,10 @@ public:
     bool HandleTab(wxWindow* focus, bool shift);
 
 private:
+    // True when the strip shows exactly these tabs.
+    bool HasTabs(const std::vector<CPropertyTab>& tabs) const;
+    // Empties the grid and the title and description lines.
+    void ClearRows();
     // Puts the selected tab's rows into the grid.
     void FillRows();
     void AppendRows(const std::vector<CPropertyRow>& rows);
