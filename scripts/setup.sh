@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   libexiv2-dev libxml2-dev libjpeg-dev libtiff-dev libglib2.0-dev libfreexl-dev
   libgtest-dev libgmock-dev
-  libwxgtk3.2-dev xvfb xauth
+  libwxgtk3.2-dev libgtk-3-dev xvfb xauth
 )
 
 missing=()

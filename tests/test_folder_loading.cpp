@@ -1,6 +1,7 @@
 #include "GuiFrameFixture.h"
 
 #include "FileListView.h"
+#include "FolderChoice.h"
 #include "FoldersTreeDockView.h"
 #include "ImagePreviewDockView.h"
 #include "ImiVarText.h"
@@ -47,10 +48,7 @@ protected:
     {
         if (!m_frame)
             StartFrame();
-        CItemIDList list;
-        ASSERT_EQ(CItemIDList::ParseDisplayName(list, folder.c_str()), S_OK);
-        m_frame->FolderView()->SelectFolder(list);
-        ASSERT_TRUE(WaitForFolderRead());
+        ASSERT_TRUE(ChooseFolderInTree(m_frame, folder));
     }
 
     // Clicks a column's header.

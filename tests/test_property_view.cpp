@@ -3,7 +3,7 @@
 #include "CodePage.h"
 #include "FileListView.h"
 #include "FixtureFiles.h"
-#include "FoldersTreeDockView.h"
+#include "FolderChoice.h"
 #include "ImagePreviewDockView.h"
 #include "ImiMetadata.h"
 #include "PropertyContents.h"
@@ -109,10 +109,7 @@ protected:
     {
         if (!m_frame)
             StartFrame();
-        CItemIDList list;
-        ASSERT_EQ(CItemIDList::ParseDisplayName(list, folder.c_str()), S_OK);
-        m_frame->FolderView()->SelectFolder(list);
-        ASSERT_TRUE(WaitForFolderRead());
+        ASSERT_TRUE(ChooseFolderInTree(m_frame, folder));
     }
 
     // Gives a row the focus, as a click does, even when it has it already.
