@@ -9,6 +9,7 @@
 #include "ImagePreviewDockView.h"
 #include "ImiImage.h"
 #include "ImiLibrary.h"
+#include "MainLoopWake.h"
 #include "MainMenu.h"
 #include "PreviewPicture.h"
 #include "ProgressDialog.h"
@@ -21,6 +22,7 @@
 #include "WorkRunner.h"
 #include "WxWorkPrompts.h"
 
+#include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
@@ -103,7 +105,8 @@ struct CMainFrame::CState
     CState(CMainFrame& frame, const CSettingsPaths& paths)
         : store(paths), prompts(&frame), progress(&frame, [&frame] { frame.m->runner.OnWorkCancel(); }),
           runner(frame, progress, prompts, settings.options, settings.exportTemplate, SystemFileOperations()),
-          channel([&frame] { frame.CallAfter(&CMainFrame::DrainChannel); }), folderReader(channel), work(channel)
+          wake([&frame] { frame.m->channel.Drain(); }, [] { wxWakeUpIdle(); }),
+          channel([&frame] { frame.m->wake.Wake(); }), folderReader(channel), work(channel)
     {
     }
 
@@ -130,6 +133,8 @@ struct CMainFrame::CState
     CWxWorkPrompts prompts;
     CProgressLog progress;
     CWorkRunner runner;
+    // Runs the channel's calls; it goes after the channel, which wakes it.
+    CMainLoopWake wake;
     // Declared before the workers: they are stopped before it goes.
     UiChannel channel;
     CBackgroundFolderReader folderReader;
@@ -207,6 +212,11 @@ std::vector<CColumnSetting>& CMainFrame::Columns()
 COptionsBlock& CMainFrame::Options()
 {
     return m->settings.options;
+}
+
+std::vector<CCategoryState>& CMainFrame::CategoryStates()
+{
+    return m->settings.categoryStates;
 }
 
 C35mmEquivTable& CMainFrame::EquivTable()
@@ -296,7 +306,8 @@ bool CMainFrame::CreateMainWindow()
     m->fileList = new CFileListView(this, &m->settings.columns, &m->library, m->images.get());
     LoadSettings();
     m->folderView = new CFoldersTreeDockView(this, m->images.get());
-    m->propertyView = new CPropertyDockView(this, m->settings.options.selectedTagsOnly != 0);
+    m->propertyView =
+        new CPropertyDockView(this, m->library, m->settings, m->currentImage, [this] { ShowFocusedFile(); });
     m->previewView = new CImagePreviewDockView(this, &m->settings.options);
     DockViews();
 
@@ -648,11 +659,6 @@ void CMainFrame::RetryPendingFolderChange()
     }
 }
 
-void CMainFrame::DrainChannel()
-{
-    m->channel.Drain();
-}
-
 LRESULT CMainFrame::OnWorkerMessage(u32 message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
@@ -692,10 +698,13 @@ void CMainFrame::OnFolderReadStart()
 
 void CMainFrame::OnFolderReadItem(const CShellFolder* folder, const CItemIDList& child)
 {
+    // Setting a status text redraws the whole window at once: only a change is
+    // worth it, and before the first row's properties change the views.
+    if (GetStatusBar()->GetStatusText(0) != kStatusReading)
+        SetStatusText(kStatusReading);
     if (folder)
         m->fileList->AddFile(folder->shared_from_this(), child,
                             [this](const CString& path) { return ReadItemMetadata(path); });
-    SetStatusText(kStatusReading);
 }
 
 void CMainFrame::OnFolderReadEnd()
@@ -719,13 +728,14 @@ void CMainFrame::OnListItemFocused(wxListEvent& event)
     const CFileEntry* entry = m->fileList->GetEntryAt(event.GetIndex());
     if (!entry)
         return;
-    m->previewView->ClearPreview();
-    ShowItemPreview(*entry);
+    ShowItemProperties(*entry);
 }
 
-void CMainFrame::ShowItemPreview(const CFileEntry& entry)
+void CMainFrame::ShowItemProperties(const CFileEntry& entry)
 {
+    m->previewView->ClearPreview();
     m->currentImage = ReadItemMetadata(entry.GetPath());
+    m->propertyView->ShowProperties();
     if (!m->currentImage)
         return;
     CImiPtr<CImiThumbnail> thumbnail;
@@ -802,10 +812,7 @@ void CMainFrame::ReleaseCurrentImage()
 void CMainFrame::ShowFocusedFile()
 {
     if (const CFileEntry* entry = m->fileList->GetFocusedEntry())
-    {
-        m->previewView->ClearPreview();
-        ShowItemPreview(*entry);
-    }
+        ShowItemProperties(*entry);
 }
 
 void CMainFrame::SetBusy(bool busy)

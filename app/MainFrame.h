@@ -28,6 +28,7 @@ class CWorkRunner;
 class wxAuiManager;
 class wxListEvent;
 class wxTreeEvent;
+struct CCategoryState;
 struct CColumnSetting;
 struct CFileEntry;
 struct CFolderTreeItem;
@@ -50,6 +51,7 @@ public:
 
     std::vector<CColumnSetting>& Columns();
     COptionsBlock& Options();
+    std::vector<CCategoryState>& CategoryStates();
     C35mmEquivTable& EquivTable();
     const CString& CurrentFolder() const;
     CImiLibrary& Library();
@@ -104,7 +106,6 @@ private:
     bool IsUsableLayout(const wxString& perspective);
     void StoreLayout();
     void ToggleDockView(wxWindow* view);
-    void DrainChannel();
     void RetryPendingFolderChange();
 
     void OnPostCreate();
@@ -115,7 +116,8 @@ private:
     void OnUpdateCommand(wxUpdateUIEvent& event);
     void OnTreeSelChanged(wxTreeEvent& event);
     void OnListItemFocused(wxListEvent& event);
-    void ShowItemPreview(const CFileEntry& entry);
+    // Reads the file again as the current image and fills the property view and the preview.
+    void ShowItemProperties(const CFileEntry& entry);
     void OnTreeItemCollapsed(wxTreeEvent& event);
 
     // Command handlers and their can-run tests, as the command table names them.

@@ -1,6 +1,12 @@
 #include "PropertyDockView.h"
 
+#include "CodePage.h"
+#include "ImiImage.h"
+#include "ImiMetadata.h"
+#include "PendingLayout.h"
+#include "PropertyContents.h"
 #include "ResourceIds.h"
+#include "SettingsStore.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -14,9 +20,31 @@ namespace {
 
 constexpr char kToggleTip[] = "Display selected tags only";
 
+// Camera texts that are not UTF-8 are shown as cp1252, never dropped.
 wxString ToWx(const CString& text)
 {
-    return wxString::FromUTF8(text.GetString(), text.GetLength());
+    const std::string utf8 = ToValidUtf8(text.GetString(), static_cast<size_t>(text.GetLength()));
+    return wxString::FromUTF8(utf8.data(), utf8.size());
+}
+
+// Marks the view's own changes of its tabs, which are not the user's choice.
+class CFillingGuard
+{
+public:
+    explicit CFillingGuard(bool& filling) : m_filling(filling), m_was(filling) { m_filling = true; }
+    ~CFillingGuard() { m_filling = m_was; }
+    CFillingGuard(const CFillingGuard&) = delete;
+    CFillingGuard& operator=(const CFillingGuard&) = delete;
+
+private:
+    bool& m_filling;
+    bool m_was;
+};
+
+// The row's item data: the tag id or the category's group key.
+u32 ItemDataOf(const wxPGProperty* property)
+{
+    return static_cast<u32>(reinterpret_cast<uintptr_t>(property->GetClientData()));
 }
 
 bool IsWithin(const wxWindow* focus, const wxWindow* window)
@@ -29,15 +57,24 @@ bool IsWithin(const wxWindow* focus, const wxWindow* window)
 
 } // namespace
 
-CPropertyDockView::CPropertyDockView(wxWindow* parent, bool selectedTagsOnly)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN)
+CPropertyDockView::CPropertyDockView(wxWindow* parent, const CImiLibrary& library, CSettingsRecord& settings,
+                                     const CImiPtr<CImiImage>& currentImage, std::function<void()> showFocused)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN),
+      m_settings(settings), m_currentImage(currentImage), m_showFocused(std::move(showFocused)),
+      m_contents(std::make_unique<CPropertyContents>(library, settings.options, settings.columns,
+                                                     settings.categoryStates))
 {
     SetName("CPropertyDockView");
     m_tabs = new wxNotebook(this, IDC_PROPERTY_TABS, wxDefaultPosition, wxDefaultSize, wxNB_TOP | wxNB_NOPAGETHEME);
+    // The strip keeps the height of a row of tabs with or without tabs: sized
+    // for none, GTK would draw the tabs added later in too little room.
+    m_tabs->AddPage(new wxPanel(m_tabs, wxID_ANY, wxDefaultPosition, wxSize(0, 0)), "Exif");
+    m_tabs->SetMinSize(wxSize(-1, m_tabs->GetBestSize().GetHeight()));
+    m_tabs->DeleteAllPages();
     m_toggle = new wxBitmapToggleButton(this, IDC_SELECTED_TAGS_ONLY,
                                         wxArtProvider::GetBitmap(wxART_LIST_VIEW, wxART_BUTTON, wxSize(16, 16)));
     m_toggle->SetToolTip(kToggleTip);
-    m_toggle->SetValue(selectedTagsOnly);
+    m_toggle->SetValue(settings.options.selectedTagsOnly != 0);
     m_grid = new wxPropertyGrid(this, IDC_PROPERTY_LIST, wxDefaultPosition, wxDefaultSize,
                                 wxPG_DEFAULT_STYLE | wxPG_SPLITTER_AUTO_CENTER | wxBORDER_THEME);
     auto* frameBox = new wxPanel(this, IDC_PROPERTY_FRAME, wxDefaultPosition, wxDefaultSize, wxBORDER_THEME);
@@ -46,15 +83,15 @@ CPropertyDockView::CPropertyDockView(wxWindow* parent, bool selectedTagsOnly)
     m_title->SetFont(m_title->GetFont().Bold());
     m_description = new wxStaticText(frameBox, IDC_PROPERTY_DESCRIPTION, wxString());
     m_editButton = new wxButton(this, IDC_EDIT_METADATA_BUTTON, "Edit Exif/Iptc");
-    // Their commands are not carried out yet.
+    // The edit command is not carried out yet.
     m_editButton->Disable();
-    m_toggle->Disable();
 
     auto* frameSizer = new wxBoxSizer(wxVERTICAL);
     frameSizer->Add(m_title, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, FromDIP(5));
     frameSizer->Add(m_description, 1, wxEXPAND | wxALL, FromDIP(5));
     frameBox->SetSizer(frameSizer);
-    frameBox->SetMinSize(FromDIP(wxSize(-1, 58)));
+    // Room for the title and four lines of description.
+    frameBox->SetMinSize(wxSize(-1, 5 * m_title->GetCharHeight() + FromDIP(15)));
 
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(m_tabs, 1, wxALIGN_BOTTOM);
@@ -68,10 +105,104 @@ CPropertyDockView::CPropertyDockView(wxWindow* parent, bool selectedTagsOnly)
     SetMinSize(wxDLG_UNIT(this, wxSize(159, 182)));
 
     Bind(wxEVT_SET_FOCUS, &CPropertyDockView::OnSetFocus, this);
+    m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CPropertyDockView::OnTabChanged, this);
+    m_grid->Bind(wxEVT_PG_SELECTED, &CPropertyDockView::OnRowSelected, this);
+    m_grid->Bind(wxEVT_PG_ITEM_COLLAPSED, &CPropertyDockView::OnCategoryToggled, this);
+    m_grid->Bind(wxEVT_PG_ITEM_EXPANDED, &CPropertyDockView::OnCategoryToggled, this);
+    m_toggle->Bind(wxEVT_TOGGLEBUTTON, &CPropertyDockView::OnToggleSelectedTags, this);
+}
+
+CPropertyDockView::~CPropertyDockView() = default;
+
+void CPropertyDockView::ShowProperties()
+{
+    BeginUpdate();
+    const CFillingGuard filling(m_filling);
+    CImiPtr<CImiMetadata> metadata;
+    std::vector<CPropertyTab> tabs;
+    if (m_currentImage)
+    {
+        m_currentImage->GetMetadata(&metadata);
+        tabs = m_contents->Tabs(metadata.Get());
+    }
+    // Most files of a folder have the same groups: their tabs stay.
+    const bool sameTabs = HasTabs(tabs);
+    if (sameTabs)
+        ClearRows();
+    else
+    {
+        ClearAll(false);
+        for (const CPropertyTab& tab : tabs)
+            AddTab(tab.title, tab.group, false);
+    }
+    if (!tabs.empty())
+    {
+        const size_t selected = CPropertyContents::TabToSelect(tabs, m_settings.options.lastGroupTab);
+        SelectTab(static_cast<int>(selected));
+        // "Custom" is a choice too: after the toggle the first tab shows.
+        if (tabs[selected].group == kCustomTabGroup)
+            m_settings.options.lastGroupTab = kCustomTabGroup;
+        FillRows();
+    }
+    EndUpdate();
+    if (!sameTabs)
+        ApplyPendingLayout(m_tabs);
+}
+
+bool CPropertyDockView::HasTabs(const std::vector<CPropertyTab>& tabs) const
+{
+    if (tabs.size() != m_tabData.size())
+        return false;
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (m_tabData[i] != tabs[i].group || m_tabs->GetPageText(i) != ToWx(tabs[i].title))
+            return false;
+    return true;
+}
+
+void CPropertyDockView::FillRows()
+{
+    m_grid->Freeze();
+    m_grid->Clear();
+    u32 group = 0;
+    if (m_currentImage && GetSelectedTabData(group))
+    {
+        CImiPtr<CImiMetadata> metadata;
+        m_currentImage->GetMetadata(&metadata);
+        AppendRows(m_contents->Rows(metadata.Get(), group));
+    }
+    m_grid->Thaw();
+}
+
+void CPropertyDockView::AppendRows(const std::vector<CPropertyRow>& rows)
+{
+    size_t index = 0;
+    std::vector<wxPGProperty*> collapsed;
+    for (const CPropertyRow& row : rows)
+    {
+        // Names are only keys, unique per row: a tag may occur more than once.
+        const wxString name = wxString::Format("r%zu", index++);
+        wxPGProperty* property = nullptr;
+        if (row.isCategory)
+            property = new wxPropertyCategory(ToWx(row.name), name);
+        else
+        {
+            property = new wxStringProperty(ToWx(row.name), name, ToWx(row.value));
+            property->ChangeFlag(wxPG_PROP_READONLY, true);
+        }
+        property->SetClientData(reinterpret_cast<void*>(static_cast<uintptr_t>(row.itemData)));
+        // Tag rows after a category go into it.
+        m_grid->Append(property);
+        if (row.isCategory && row.collapsed)
+            collapsed.push_back(property);
+    }
+    // A collapse made here sends no event: the state stays as recorded.
+    for (wxPGProperty* category : collapsed)
+        m_grid->Collapse(category);
 }
 
 int CPropertyDockView::AddTab(const CString& text, u32 data, bool select)
 {
+    const CFillingGuard filling(m_filling);
     // The strip shows tabs only: every page is an empty panel.
     auto* page = new wxPanel(m_tabs, wxID_ANY, wxDefaultPosition, wxSize(0, 0));
     m_tabData.push_back(data);
@@ -86,6 +217,7 @@ BOOL CPropertyDockView::SelectTab(int index)
 {
     if (index < 0 || index >= GetTabCount())
         return FALSE;
+    const CFillingGuard filling(m_filling);
     m_tabs->ChangeSelection(static_cast<size_t>(index));
     m_tabs->Refresh();
     return TRUE;
@@ -98,6 +230,16 @@ bool CPropertyDockView::GetSelectedTabData(u32& data) const
         return false;
     data = m_tabData[static_cast<size_t>(selected)];
     return true;
+}
+
+wxString CPropertyDockView::GetTagTitle() const
+{
+    return m_title->GetLabelText();
+}
+
+wxString CPropertyDockView::GetTagDescription() const
+{
+    return m_description->GetLabelText();
 }
 
 void CPropertyDockView::EnableEditButton(bool enable)
@@ -118,7 +260,8 @@ void CPropertyDockView::SetTagDescription(const CString& text)
 
 void CPropertyDockView::ClearAll(bool redraw)
 {
-    m_grid->Clear();
+    const CFillingGuard filling(m_filling);
+    ClearRows();
     m_tabs->DeleteAllPages();
     m_tabData.clear();
     if (redraw)
@@ -126,6 +269,13 @@ void CPropertyDockView::ClearAll(bool redraw)
         m_grid->Refresh();
         m_tabs->Refresh();
     }
+}
+
+void CPropertyDockView::ClearRows()
+{
+    m_grid->Clear();
+    SetTagTitle(CString());
+    SetTagDescription(CString());
 }
 
 void CPropertyDockView::BeginUpdate()
@@ -187,4 +337,47 @@ void CPropertyDockView::OnSetFocus(wxFocusEvent& event)
 {
     m_tabs->SetFocus();
     event.Skip();
+}
+
+void CPropertyDockView::OnTabChanged(wxBookCtrlEvent& event)
+{
+    event.Skip();
+    if (m_filling)
+        return;
+    u32 group = 0;
+    if (m_currentImage && GetSelectedTabData(group))
+        m_settings.options.lastGroupTab = group;
+    FillRows();
+}
+
+void CPropertyDockView::OnRowSelected(wxPropertyGridEvent& event)
+{
+    event.Skip();
+    const wxPGProperty* row = event.GetProperty();
+    if (!row)
+        return;
+    const wxScopedCharBuffer label = row->GetLabel().utf8_str();
+    CString title;
+    CString description;
+    m_contents->SelectionTexts(ItemDataOf(row), CString(label.data(), static_cast<int>(label.length())),
+                               static_cast<bool>(m_currentImage), title, description);
+    SetTagTitle(title);
+    SetTagDescription(description);
+}
+
+void CPropertyDockView::OnCategoryToggled(wxPropertyGridEvent& event)
+{
+    event.Skip();
+    const wxPGProperty* row = event.GetProperty();
+    if (!row || !row->IsCategory())
+        return;
+    CPropertyContents::RecordCategoryState(m_settings.categoryStates, ItemDataOf(row),
+                                           event.GetEventType() == wxEVT_PG_ITEM_COLLAPSED);
+}
+
+void CPropertyDockView::OnToggleSelectedTags(wxCommandEvent&)
+{
+    m_settings.options.selectedTagsOnly = m_settings.options.selectedTagsOnly ? 0 : 1;
+    if (m_showFocused)
+        m_showFocused();
 }

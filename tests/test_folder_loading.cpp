@@ -3,6 +3,7 @@
 #include "35mmEquivTable.h"
 #include "BackgroundThreads.h"
 #include "FileListView.h"
+#include "FolderChoice.h"
 #include "FoldersTreeDockView.h"
 #include "ImagePreviewDockView.h"
 #include "ImiImage.h"
@@ -54,10 +55,7 @@ protected:
     {
         if (!m_frame)
             StartFrame();
-        CItemIDList list;
-        ASSERT_EQ(CItemIDList::ParseDisplayName(list, folder.c_str()), S_OK);
-        m_frame->FolderView()->SelectFolder(list);
-        ASSERT_TRUE(WaitForFolderRead());
+        ASSERT_TRUE(ChooseFolderInTree(m_frame, folder));
     }
 
     // The library's text for each column of the file, read on its own.

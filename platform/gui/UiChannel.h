@@ -2,8 +2,8 @@
 // UiChannel: synchronous calls from worker threads onto the user-interface thread.
 //
 // A worker queues a call, wakes the user-interface thread through the wake
-// function (the main frame posts itself an event) and waits until the call has
-// run there. The user-interface thread runs queued calls from Drain, or, while
+// function (the main frame's CMainLoopWake, which costs no general idle pass)
+// and waits until the call has run there. The user-interface thread runs queued calls from Drain, or, while
 // it stops one worker, only that worker's calls from ServeUntil; no general
 // event loop is nested, so user input cannot re-enter while a worker stops.
 #include <condition_variable>
