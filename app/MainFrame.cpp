@@ -10,6 +10,7 @@
 #include "PropertyDockView.h"
 #include "ResourceIds.h"
 #include "SystemImageList.h"
+#include "WindowTree.h"
 
 #include <wx/artprov.h>
 #include <wx/aui/dockart.h>
@@ -30,14 +31,6 @@ constexpr char kFilesPane[] = "Files";
 constexpr int kSashSize = 5;
 const wxSize kDefaultFrameSize(1000, 700);
 const wxSize kMinimumFrameSize(320, 240);
-
-bool IsWithin(const wxWindow* focus, const wxWindow* window)
-{
-    for (const wxWindow* at = focus; at; at = at->GetParent())
-        if (at == window)
-            return true;
-    return false;
-}
 
 // The window placement as named fields of the saved layout.
 class CLayoutSerializer : public wxTopLevelWindow::GeometrySerializer

@@ -1,6 +1,8 @@
 #include "PropertyDockView.h"
 
+#include "DisplayText.h"
 #include "ResourceIds.h"
+#include "WindowTree.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -13,19 +15,6 @@
 namespace {
 
 constexpr char kToggleTip[] = "Display selected tags only";
-
-wxString ToWx(const CString& text)
-{
-    return wxString::FromUTF8(text.GetString(), text.GetLength());
-}
-
-bool IsWithin(const wxWindow* focus, const wxWindow* window)
-{
-    for (const wxWindow* at = focus; at; at = at->GetParent())
-        if (at == window)
-            return true;
-    return false;
-}
 
 } // namespace
 
@@ -76,7 +65,7 @@ int CPropertyDockView::AddTab(const CString& text, u32 data, bool select)
     auto* page = new wxPanel(m_tabs, wxID_ANY, wxDefaultPosition, wxSize(0, 0));
     m_tabData.push_back(data);
     const int index = static_cast<int>(m_tabData.size()) - 1;
-    m_tabs->InsertPage(static_cast<size_t>(index), page, ToWx(text), false);
+    m_tabs->InsertPage(static_cast<size_t>(index), page, ToDisplayText(text), false);
     if (select)
         m_tabs->ChangeSelection(static_cast<size_t>(index));
     return index;
@@ -107,12 +96,12 @@ void CPropertyDockView::EnableEditButton(bool enable)
 
 void CPropertyDockView::SetTagTitle(const CString& text)
 {
-    m_title->SetLabelText(ToWx(text));
+    m_title->SetLabelText(ToDisplayText(text));
 }
 
 void CPropertyDockView::SetTagDescription(const CString& text)
 {
-    m_description->SetLabelText(ToWx(text));
+    m_description->SetLabelText(ToDisplayText(text));
     m_description->Wrap(m_description->GetParent()->GetClientSize().GetWidth() - FromDIP(10));
 }
 

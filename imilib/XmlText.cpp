@@ -1,6 +1,9 @@
 #include "XmlText.h"
 
+#include "FileSave.h"
 #include "ImiUtils.h"
+
+#include <libxml/xmlsave.h>
 
 std::string ToXmlText(const CString& text)
 {
@@ -32,4 +35,16 @@ CString XmlNodeText(xmlNode* node)
 bool IsXmlElement(const xmlNode* node, const char* name)
 {
     return node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, Xml(name)) == 0;
+}
+
+HRESULT SaveXmlDocument(xmlDoc* doc, const CString& path)
+{
+    xmlChar* text = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(doc, &text, &size, "UTF-8", 1);
+    if (!text)
+        return E_OUTOFMEMORY;
+    const HRESULT hr = SaveFileContent(path, text, static_cast<size_t>(size));
+    xmlFree(text);
+    return hr;
 }

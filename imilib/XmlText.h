@@ -2,6 +2,7 @@
 // The small pieces every XML file of the program shares: the document owner,
 // library text in and out of XML text, and element tests.
 #include "CString.h"
+#include "HResult.h"
 
 #include <libxml/tree.h>
 #include <memory>
@@ -24,3 +25,6 @@ std::string ToXmlText(const CString& text);
 CString XmlNodeText(xmlNode* node);
 
 bool IsXmlElement(const xmlNode* node, const char* name);
+
+// Saves the document, indented and in UTF-8, through SaveFileContent.
+HRESULT SaveXmlDocument(xmlDoc* doc, const CString& path);
