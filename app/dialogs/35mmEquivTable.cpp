@@ -1,7 +1,7 @@
 #include "35mmEquivTable.h"
 
 #include "CFormat.h"
-#include "XmlText.h"
+#include "XmlDocument.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
