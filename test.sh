@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the normal build, then the library
-# and its tests again under the address and undefined-behaviour sanitizers.
+# Sets up, builds and runs every test: the normal build; then the libraries,
+# the application's logic and their tests again under the address and
+# undefined-behaviour sanitizers; then the worker-to-UI channel and the
+# workers under the thread sanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -15,3 +17,7 @@ scripts/build.sh build
 
 scripts/build.sh build-sanitize -DVELLUMAR_SANITIZE=ON -DVELLUMAR_BUILD_APP=OFF
 (cd build-sanitize && ctest --output-on-failure -j "$jobs")
+
+# Only the test program that holds the channel and the workers, and only their tests.
+TARGET=test_app_logic scripts/build.sh build-tsan -DVELLUMAR_THREAD_SANITIZE=ON -DVELLUMAR_BUILD_APP=OFF
+(cd build-tsan && ctest --output-on-failure -j "$jobs" -R '^(UiChannel|CBackgroundWork|CBackgroundFolderReader)\.')

@@ -21,6 +21,7 @@
 #include "WaitCursor.h"
 #include "WorkRunner.h"
 #include "WxWorkPrompts.h"
+#include "WindowTree.h"
 
 #include <wx/app.h>
 #include <wx/artprov.h>
@@ -48,14 +49,6 @@ constexpr char kFilesPane[] = "Files";
 constexpr int kSashSize = 5;
 const wxSize kDefaultFrameSize(1000, 700);
 const wxSize kMinimumFrameSize(320, 240);
-
-bool IsWithin(const wxWindow* focus, const wxWindow* window)
-{
-    for (const wxWindow* at = focus; at; at = at->GetParent())
-        if (at == window)
-            return true;
-    return false;
-}
 
 // The window placement as named fields of the saved layout.
 class CLayoutSerializer : public wxTopLevelWindow::GeometrySerializer

@@ -1,12 +1,13 @@
 #include "PropertyDockView.h"
 
-#include "CodePage.h"
+#include "DisplayText.h"
 #include "ImiImage.h"
 #include "ImiMetadata.h"
 #include "PendingLayout.h"
 #include "PropertyContents.h"
 #include "ResourceIds.h"
 #include "SettingsStore.h"
+#include "WindowTree.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -19,13 +20,6 @@
 namespace {
 
 constexpr char kToggleTip[] = "Display selected tags only";
-
-// Camera texts that are not UTF-8 are shown as cp1252, never dropped.
-wxString ToWx(const CString& text)
-{
-    const std::string utf8 = ToValidUtf8(text.GetString(), static_cast<size_t>(text.GetLength()));
-    return wxString::FromUTF8(utf8.data(), utf8.size());
-}
 
 // Marks the view's own changes of its tabs, which are not the user's choice.
 class CFillingGuard
@@ -45,14 +39,6 @@ private:
 u32 ItemDataOf(const wxPGProperty* property)
 {
     return static_cast<u32>(reinterpret_cast<uintptr_t>(property->GetClientData()));
-}
-
-bool IsWithin(const wxWindow* focus, const wxWindow* window)
-{
-    for (const wxWindow* at = focus; at; at = at->GetParent())
-        if (at == window)
-            return true;
-    return false;
 }
 
 } // namespace
@@ -154,7 +140,7 @@ bool CPropertyDockView::HasTabs(const std::vector<CPropertyTab>& tabs) const
     if (tabs.size() != m_tabData.size())
         return false;
     for (size_t i = 0; i < tabs.size(); ++i)
-        if (m_tabData[i] != tabs[i].group || m_tabs->GetPageText(i) != ToWx(tabs[i].title))
+        if (m_tabData[i] != tabs[i].group || m_tabs->GetPageText(i) != ToDisplayText(tabs[i].title))
             return false;
     return true;
 }
@@ -183,10 +169,10 @@ void CPropertyDockView::AppendRows(const std::vector<CPropertyRow>& rows)
         const wxString name = wxString::Format("r%zu", index++);
         wxPGProperty* property = nullptr;
         if (row.isCategory)
-            property = new wxPropertyCategory(ToWx(row.name), name);
+            property = new wxPropertyCategory(ToDisplayText(row.name), name);
         else
         {
-            property = new wxStringProperty(ToWx(row.name), name, ToWx(row.value));
+            property = new wxStringProperty(ToDisplayText(row.name), name, ToDisplayText(row.value));
             property->ChangeFlag(wxPG_PROP_READONLY, true);
         }
         property->SetClientData(reinterpret_cast<void*>(static_cast<uintptr_t>(row.itemData)));
@@ -207,7 +193,7 @@ int CPropertyDockView::AddTab(const CString& text, u32 data, bool select)
     auto* page = new wxPanel(m_tabs, wxID_ANY, wxDefaultPosition, wxSize(0, 0));
     m_tabData.push_back(data);
     const int index = static_cast<int>(m_tabData.size()) - 1;
-    m_tabs->InsertPage(static_cast<size_t>(index), page, ToWx(text), false);
+    m_tabs->InsertPage(static_cast<size_t>(index), page, ToDisplayText(text), false);
     if (select)
         m_tabs->ChangeSelection(static_cast<size_t>(index));
     return index;
@@ -249,12 +235,12 @@ void CPropertyDockView::EnableEditButton(bool enable)
 
 void CPropertyDockView::SetTagTitle(const CString& text)
 {
-    m_title->SetLabelText(ToWx(text));
+    m_title->SetLabelText(ToDisplayText(text));
 }
 
 void CPropertyDockView::SetTagDescription(const CString& text)
 {
-    m_description->SetLabelText(ToWx(text));
+    m_description->SetLabelText(ToDisplayText(text));
     m_description->Wrap(m_description->GetParent()->GetClientSize().GetWidth() - FromDIP(10));
 }
 

@@ -2,6 +2,7 @@
 // Exiv2 images opened from a buffer in memory, limited to the formats that the
 // program's file extensions stand for; Exiv2's errors become result codes.
 #include "HResult.h"
+#include "ImiResult.h"
 #include "WinTypes.h"
 
 #include <cstddef>

@@ -12,7 +12,6 @@
 
 #include <exiv2/exiv2.hpp>
 #include <sstream>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -251,10 +250,6 @@ void CImiLibrary::ValueToText(CString& out, u32 tagId, CImiPtr<CImiVar> value) c
 void CImiLibrary::OpenImage(CImiPtr<CImiImage>& out, const char* path) const
 {
     out = nullptr;
-    struct stat status;
-    // Only regular files: opening a FIFO would block, and a folder is no image.
-    if (!path || stat(path, &status) != 0 || !S_ISREG(status.st_mode))
-        return;
     CImiPtr<CImiImage> image = new CImiImage();
     if (SUCCEEDED(image->Open(path)))
         out = image;

@@ -4,7 +4,7 @@
 #include "ImiUtils.h"
 #include "ImiVarExiv2.h"
 #include "TagsRegistryServer.h"
-#include "XmlText.h"
+#include "XmlDocument.h"
 
 #include <cerrno>
 #include <libxml/parser.h>

@@ -4,6 +4,7 @@
 // elements (the tag's path, its type, count and value text).
 #include "HResult.h"
 #include "ImiMetadata.h"
+#include "ImiResult.h"
 
 #include <vector>
 

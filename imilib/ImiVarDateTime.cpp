@@ -105,14 +105,6 @@ BOOL CImiVarExifDateTime::IsValid() const
     return m_mode == '=' && IsValidDate(m_date);
 }
 
-CImiPtr<CImiVar> CImiVarExifDateTime::Clone() const
-{
-    CImiPtr<CImiVarExifDateTime> copy;
-    copy.CreateInstance();
-    copy->CopyFrom(*this);
-    return copy;
-}
-
 void CImiVarExifDateTime::CopyTo(CImiPtr<CImiVar>& target) const
 {
     const bool shift = m_mode == '+' || m_mode == '-';
@@ -244,22 +236,6 @@ BOOL CImiVarIptcDate::IsValid() const
     return TRUE;
 }
 
-CImiPtr<CImiVar> CImiVarIptcDate::Clone() const
-{
-    CImiPtr<CImiVarIptcDate> copy;
-    copy.CreateInstance();
-    copy->CopyFrom(*this);
-    return copy;
-}
-
-void CImiVarIptcDate::CopyTo(CImiPtr<CImiVar>& target) const
-{
-    if (target && target->IsA(&ClassInfo))
-        static_cast<CImiVarIptcDate*>(target.Get())->CopyFrom(*this);
-    else
-        target = Clone();
-}
-
 i32 CImiVarIptcDate::GetCount() const
 {
     return 1;
@@ -350,22 +326,6 @@ i32 CImiVarIptcDate::SetDate(i32 year, i32 month, i32 day)
 BOOL CImiVarIptcTime::IsValid() const
 {
     return (m_zoneSign == '+' || m_zoneSign == '-') && IsValidDate(m_time);
-}
-
-CImiPtr<CImiVar> CImiVarIptcTime::Clone() const
-{
-    CImiPtr<CImiVarIptcTime> copy;
-    copy.CreateInstance();
-    copy->CopyFrom(*this);
-    return copy;
-}
-
-void CImiVarIptcTime::CopyTo(CImiPtr<CImiVar>& target) const
-{
-    if (target && target->IsA(&ClassInfo))
-        static_cast<CImiVarIptcTime*>(target.Get())->CopyFrom(*this);
-    else
-        target = Clone();
 }
 
 i32 CImiVarIptcTime::GetCount() const
@@ -496,22 +456,6 @@ void CImiVarIptcTime::CopyFrom(const CImiVarIptcTime& other)
 BOOL CImiVarSysDateTime::IsValid() const
 {
     return TRUE;
-}
-
-CImiPtr<CImiVar> CImiVarSysDateTime::Clone() const
-{
-    CImiPtr<CImiVarSysDateTime> copy;
-    copy.CreateInstance();
-    copy->CopyFrom(*this);
-    return copy;
-}
-
-void CImiVarSysDateTime::CopyTo(CImiPtr<CImiVar>& target) const
-{
-    if (target && target->IsA(&ClassInfo))
-        static_cast<CImiVarSysDateTime*>(target.Get())->CopyFrom(*this);
-    else
-        target = Clone();
 }
 
 i32 CImiVarSysDateTime::GetCount() const

@@ -13,30 +13,54 @@
 
 namespace {
 
-// Tags whose values have a class of their own rather than the plain one of their type.
-constexpr std::array<u32, 3> kExifDateTimeTags{
-    0x02010132,  // /Exif/Image/DateTime
-    0x02029003,  // /Exif/Photo/DateTimeOriginal
-    0x02029004,  // /Exif/Photo/DateTimeDigitized
-};
-constexpr std::array<u32, 4> kGpsCoordTags{
-    0x02030002,  // /Exif/Gps/Latitude
-    0x02030004,  // /Exif/Gps/Longitude
-    0x02030014,  // /Exif/Gps/DestLatitude
-    0x02030016,  // /Exif/Gps/DestLongitude
-};
-constexpr u32 kUserCommentTag = 0x02029286;  // /Exif/Photo/UserComment
-
-template <size_t N>
-bool Contains(const std::array<u32, N>& ids, u32 id)
-{
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
 template <class T, typename... Args>
 CImiPtr<CImiVar> Make(Args... args)
 {
     return CImiPtr<CImiVar>(new T(args...));
+}
+
+// Tags whose values have a class of their own rather than the plain one of their type.
+struct SpecialClassRow
+{
+    u32 tagId;
+    u16 type;  // the tag's type the class stands for
+    CImiPtr<CImiVar> (*make)();
+};
+
+constexpr std::array<SpecialClassRow, 8> kSpecialClasses{{
+    {0x02010132, IMI_TYPE_ASCII, &Make<CImiVarExifDateTime>},  // /Exif/Image/DateTime
+    {0x02029003, IMI_TYPE_ASCII, &Make<CImiVarExifDateTime>},  // /Exif/Photo/DateTimeOriginal
+    {0x02029004, IMI_TYPE_ASCII, &Make<CImiVarExifDateTime>},  // /Exif/Photo/DateTimeDigitized
+    {0x02030002, IMI_TYPE_URATIONAL, &Make<CImiVarExifGpsCoord>},  // /Exif/Gps/Latitude
+    {0x02030004, IMI_TYPE_URATIONAL, &Make<CImiVarExifGpsCoord>},  // /Exif/Gps/Longitude
+    {0x02030014, IMI_TYPE_URATIONAL, &Make<CImiVarExifGpsCoord>},  // /Exif/Gps/DestLatitude
+    {0x02030016, IMI_TYPE_URATIONAL, &Make<CImiVarExifGpsCoord>},  // /Exif/Gps/DestLongitude
+    {0x02029286, IMI_TYPE_UNDEFINED, &Make<CImiVarExifComment>},  // /Exif/Photo/UserComment
+}};
+
+// A value of the plain class for the type code with count zero elements; null
+// for codes without a class.
+CImiPtr<CImiVar> MakeOfType(u32 code, i32 count)
+{
+    switch (code)
+    {
+    case IMI_TYPE_BYTE: return Make<CImiVarByte>(count, u8{0});
+    case IMI_TYPE_ASCII: return Make<CImiVarAscii>(count, '\0');
+    case IMI_TYPE_USHORT: return Make<CImiVarShort>(count, u16{0});
+    case IMI_TYPE_ULONG: return Make<CImiVarLong>(count, u32{0});
+    case IMI_TYPE_URATIONAL: return Make<CImiVarRational>(count, 0u, 1u);
+    case IMI_TYPE_SBYTE: return Make<CImiVarSByte>(count, i8{0});
+    case IMI_TYPE_UNDEFINED: return Make<CImiVarUndefined>(count, u8{0});
+    case IMI_TYPE_SSHORT: return Make<CImiVarSShort>(count, i16{0});
+    case IMI_TYPE_SLONG: return Make<CImiVarSLong>(count, 0);
+    case IMI_TYPE_SRATIONAL: return Make<CImiVarSRational>(count, 0, 1);
+    case IMI_TYPE_IPTCDATE: return Make<CImiVarIptcDate>();
+    case IMI_TYPE_IPTCTIME: return Make<CImiVarIptcTime>();
+    case IMI_TYPE_SYSDATETIME: return Make<CImiVarSysDateTime>();
+    case IMI_TYPE_XMPTEXT: return Make<CImiVarXmpText>();
+    case IMI_TYPE_XMPARRAY: return Make<CImiVarXmpArray>();
+    default: return nullptr;
+    }
 }
 
 } // namespace
@@ -49,60 +73,17 @@ CImiPtr<CImiVar> CreateValue(u32 tagId)
     const CTagsRegNodeTag* tag = registry ? registry->FindTagById(tagId) : nullptr;
     if (!tag)
         return nullptr;
+    for (const SpecialClassRow& row : kSpecialClasses)
+        if (row.tagId == tagId && row.type == tag->GetType())
+            return row.make();
     u32 minCount = tag->GetMinCount();
     // IPTC counts are octets: a dataset of one 16-bit number has the count 2.
     if (GroupOfId(tagId) == IMI_GROUP_IPTC && GetTypeSize(static_cast<u16>(tag->GetType())) > 1)
         minCount /= GetTypeSize(static_cast<u16>(tag->GetType()));
-    const i32 m = static_cast<i32>(std::min<u32>(minCount, std::numeric_limits<i32>::max()));
-    switch (tag->GetType())
-    {
-    case IMI_TYPE_BYTE: return Make<CImiVarByte>(m, u8{0});
-    case IMI_TYPE_ASCII:
-        if (Contains(kExifDateTimeTags, tagId))
-            return Make<CImiVarExifDateTime>();
-        return Make<CImiVarAscii>(m, '\0');
-    case IMI_TYPE_USHORT: return Make<CImiVarShort>(m, u16{0});
-    case IMI_TYPE_ULONG: return Make<CImiVarLong>(m, u32{0});
-    case IMI_TYPE_URATIONAL:
-        if (Contains(kGpsCoordTags, tagId))
-            return Make<CImiVarExifGpsCoord>();
-        return Make<CImiVarRational>(m, 0u, 1u);
-    case IMI_TYPE_SBYTE: return Make<CImiVarSByte>(m, i8{0});
-    case IMI_TYPE_UNDEFINED:
-        if (tagId == kUserCommentTag)
-            return Make<CImiVarExifComment>();
-        return Make<CImiVarUndefined>(m, u8{0});
-    case IMI_TYPE_SSHORT: return Make<CImiVarSShort>(m, i16{0});
-    case IMI_TYPE_SLONG: return Make<CImiVarSLong>(m, 0);
-    case IMI_TYPE_SRATIONAL: return Make<CImiVarSRational>(m, 0, 1);
-    case IMI_TYPE_IPTCDATE: return Make<CImiVarIptcDate>();
-    case IMI_TYPE_IPTCTIME: return Make<CImiVarIptcTime>();
-    case IMI_TYPE_SYSDATETIME: return Make<CImiVarSysDateTime>();
-    case IMI_TYPE_XMPTEXT: return Make<CImiVarXmpText>();
-    case IMI_TYPE_XMPARRAY: return Make<CImiVarXmpArray>();
-    default: return nullptr;
-    }
+    return MakeOfType(tag->GetType(), static_cast<i32>(std::min<u32>(minCount, std::numeric_limits<i32>::max())));
 }
 
 CImiPtr<CImiVar> CreateValueOfType(const CImiType& type)
 {
-    switch (type.GetCode())
-    {
-    case IMI_TYPE_BYTE: return Make<CImiVarByte>();
-    case IMI_TYPE_ASCII: return Make<CImiVarAscii>();
-    case IMI_TYPE_USHORT: return Make<CImiVarShort>();
-    case IMI_TYPE_ULONG: return Make<CImiVarLong>();
-    case IMI_TYPE_URATIONAL: return Make<CImiVarRational>();
-    case IMI_TYPE_SBYTE: return Make<CImiVarSByte>();
-    case IMI_TYPE_UNDEFINED: return Make<CImiVarUndefined>();
-    case IMI_TYPE_SSHORT: return Make<CImiVarSShort>();
-    case IMI_TYPE_SLONG: return Make<CImiVarSLong>();
-    case IMI_TYPE_SRATIONAL: return Make<CImiVarSRational>();
-    case IMI_TYPE_IPTCDATE: return Make<CImiVarIptcDate>();
-    case IMI_TYPE_IPTCTIME: return Make<CImiVarIptcTime>();
-    case IMI_TYPE_SYSDATETIME: return Make<CImiVarSysDateTime>();
-    case IMI_TYPE_XMPTEXT: return Make<CImiVarXmpText>();
-    case IMI_TYPE_XMPARRAY: return Make<CImiVarXmpArray>();
-    default: return nullptr;
-    }
+    return MakeOfType(type.GetCode(), 0);
 }

@@ -32,32 +32,16 @@ i32 Order(double difference)
 
 } // namespace
 
-CImiVarExifGpsCoord::CImiVarExifGpsCoord() : CImiVar(IMI_TYPE_URATIONAL) {}
+CImiVarExifGpsCoord::CImiVarExifGpsCoord() : CImiVarCopyable(IMI_TYPE_URATIONAL) {}
 
 CImiVarExifGpsCoord::CImiVarExifGpsCoord(u32 numerator, u32 denominator)
-    : CImiVar(IMI_TYPE_URATIONAL), m_elements(kElementCount, CImiURational(numerator, denominator))
+    : CImiVarCopyable(IMI_TYPE_URATIONAL), m_elements(kElementCount, CImiURational(numerator, denominator))
 {
 }
 
 BOOL CImiVarExifGpsCoord::IsValid() const
 {
     return m_elements.size() == kElementCount;
-}
-
-CImiPtr<CImiVar> CImiVarExifGpsCoord::Clone() const
-{
-    CImiPtr<CImiVarExifGpsCoord> copy;
-    copy.CreateInstance();
-    copy->CopyFrom(*this);
-    return copy;
-}
-
-void CImiVarExifGpsCoord::CopyTo(CImiPtr<CImiVar>& target) const
-{
-    if (target && target->IsA(&ClassInfo))
-        static_cast<CImiVarExifGpsCoord*>(target.Get())->CopyFrom(*this);
-    else
-        target = Clone();
 }
 
 i32 CImiVarExifGpsCoord::GetCount() const

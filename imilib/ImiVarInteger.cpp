@@ -72,13 +72,13 @@ int Order(Element a, Element b)
 } // namespace
 
 template <class Derived, typename Element>
-CImiVarIntegerArray<Derived, Element>::CImiVarIntegerArray() : CImiVar(IntegerTraits<Derived>::kType)
+CImiVarIntegerArray<Derived, Element>::CImiVarIntegerArray() : CImiVarCopyable<Derived>(IntegerTraits<Derived>::kType)
 {
 }
 
 template <class Derived, typename Element>
 CImiVarIntegerArray<Derived, Element>::CImiVarIntegerArray(i32 count, Element value)
-    : CImiVar(IntegerTraits<Derived>::kType)
+    : CImiVarCopyable<Derived>(IntegerTraits<Derived>::kType)
 {
     Fill(count, value);
 }
@@ -86,25 +86,7 @@ CImiVarIntegerArray<Derived, Element>::CImiVarIntegerArray(i32 count, Element va
 template <class Derived, typename Element>
 BOOL CImiVarIntegerArray<Derived, Element>::IsValid() const
 {
-    return !m_elements.empty() && GetType().IsValid();
-}
-
-template <class Derived, typename Element>
-CImiPtr<CImiVar> CImiVarIntegerArray<Derived, Element>::Clone() const
-{
-    CImiPtr<Derived> copy;
-    copy.CreateInstance();
-    copy->CopyFrom(static_cast<const Derived&>(*this));
-    return copy;
-}
-
-template <class Derived, typename Element>
-void CImiVarIntegerArray<Derived, Element>::CopyTo(CImiPtr<CImiVar>& target) const
-{
-    if (target && target->IsA(&Derived::ClassInfo))
-        static_cast<Derived*>(target.Get())->CopyFrom(static_cast<const Derived&>(*this));
-    else
-        target = Clone();
+    return !m_elements.empty() && this->GetType().IsValid();
 }
 
 template <class Derived, typename Element>

@@ -194,14 +194,14 @@ CImiURational URationalFromDouble(double value, i32 decimals)
 // The array classes
 
 template <class Derived, typename Fraction>
-CImiVarFractionArray<Derived, Fraction>::CImiVarFractionArray() : CImiVar(FractionTraits<Fraction>::kType)
+CImiVarFractionArray<Derived, Fraction>::CImiVarFractionArray() : CImiVarCopyable<Derived>(FractionTraits<Fraction>::kType)
 {
 }
 
 template <class Derived, typename Fraction>
 CImiVarFractionArray<Derived, Fraction>::CImiVarFractionArray(i32 count, decltype(Fraction::numerator) numerator,
                                                               decltype(Fraction::denominator) denominator)
-    : CImiVar(FractionTraits<Fraction>::kType)
+    : CImiVarCopyable<Derived>(FractionTraits<Fraction>::kType)
 {
     Fill(count, numerator, denominator);
 }
@@ -210,24 +210,6 @@ template <class Derived, typename Fraction>
 BOOL CImiVarFractionArray<Derived, Fraction>::IsValid() const
 {
     return !m_elements.empty();
-}
-
-template <class Derived, typename Fraction>
-CImiPtr<CImiVar> CImiVarFractionArray<Derived, Fraction>::Clone() const
-{
-    CImiPtr<Derived> copy;
-    copy.CreateInstance();
-    copy->CopyFrom(static_cast<const Derived&>(*this));
-    return copy;
-}
-
-template <class Derived, typename Fraction>
-void CImiVarFractionArray<Derived, Fraction>::CopyTo(CImiPtr<CImiVar>& target) const
-{
-    if (target && target->IsA(&Derived::ClassInfo))
-        static_cast<Derived*>(target.Get())->CopyFrom(static_cast<const Derived&>(*this));
-    else
-        target = Clone();
 }
 
 template <class Derived, typename Fraction>

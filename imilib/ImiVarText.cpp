@@ -136,22 +136,6 @@ BOOL CImiVarAscii::IsValid() const
     return !m_text.IsEmpty();
 }
 
-CImiPtr<CImiVar> CImiVarAscii::Clone() const
-{
-    CImiPtr<CImiVarAscii> copy;
-    copy.CreateInstance();
-    copy->CopyFrom(*this);
-    return copy;
-}
-
-void CImiVarAscii::CopyTo(CImiPtr<CImiVar>& target) const
-{
-    if (target && target->IsA(&ClassInfo))
-        static_cast<CImiVarAscii*>(target.Get())->CopyFrom(*this);
-    else
-        target = Clone();
-}
-
 i32 CImiVarAscii::GetRawSize() const
 {
     return m_text.GetLength();
@@ -177,22 +161,6 @@ BOOL CImiVarAscii::WriteRaw(BYTE* buffer, i32 size, i32) const
 BOOL CImiVarExifComment::IsValid() const
 {
     return TRUE;
-}
-
-CImiPtr<CImiVar> CImiVarExifComment::Clone() const
-{
-    CImiPtr<CImiVarExifComment> copy;
-    copy.CreateInstance();
-    copy->CopyFrom(*this);
-    return copy;
-}
-
-void CImiVarExifComment::CopyTo(CImiPtr<CImiVar>& target) const
-{
-    if (target && target->IsA(&ClassInfo))
-        static_cast<CImiVarExifComment*>(target.Get())->CopyFrom(*this);
-    else
-        target = Clone();
 }
 
 i32 CImiVarExifComment::GetCount() const

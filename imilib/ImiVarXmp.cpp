@@ -23,22 +23,6 @@ BOOL CImiVarXmpText::IsValid() const
     return FALSE;
 }
 
-CImiPtr<CImiVar> CImiVarXmpText::Clone() const
-{
-    CImiPtr<CImiVarXmpText> copy;
-    copy.CreateInstance();
-    copy->CopyFrom(*this);
-    return copy;
-}
-
-void CImiVarXmpText::CopyTo(CImiPtr<CImiVar>& target) const
-{
-    if (target && target->IsA(&ClassInfo))
-        static_cast<CImiVarXmpText*>(target.Get())->CopyFrom(*this);
-    else
-        target = Clone();
-}
-
 i32 CImiVarXmpText::GetRawSize() const
 {
     return 0;
@@ -61,22 +45,6 @@ BOOL CImiVarXmpText::WriteRaw(BYTE* buffer, i32, i32) const
 BOOL CImiVarXmpArray::IsValid() const
 {
     return FALSE;
-}
-
-CImiPtr<CImiVar> CImiVarXmpArray::Clone() const
-{
-    CImiPtr<CImiVarXmpArray> copy;
-    copy.CreateInstance();
-    copy->CopyFrom(*this);
-    return copy;
-}
-
-void CImiVarXmpArray::CopyTo(CImiPtr<CImiVar>& target) const
-{
-    if (target && target->IsA(&ClassInfo))
-        static_cast<CImiVarXmpArray*>(target.Get())->CopyFrom(*this);
-    else
-        target = Clone();
 }
 
 i32 CImiVarXmpArray::GetCount() const

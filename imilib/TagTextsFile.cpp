@@ -4,9 +4,8 @@
 #include "Path.h"
 #include "TagsRegNodeIterator.h"
 #include "TagsRegistryServer.h"
-#include "XmlText.h"
+#include "XmlDocument.h"
 
-#include <cstdio>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <memory>
@@ -77,19 +76,7 @@ BOOL CTagsRegistryServer::SaveTagTexts(const char* path) const
         }
     }
 
-    // Written beside the target and renamed over it, so a failed save keeps the old file.
-    const std::string temporary = std::string(path) + ".new";
-    if (xmlSaveFormatFileEnc(temporary.c_str(), doc.get(), "UTF-8", 1) < 0)
-    {
-        unlink(temporary.c_str());
-        return FALSE;
-    }
-    if (rename(temporary.c_str(), path) != 0)
-    {
-        unlink(temporary.c_str());
-        return FALSE;
-    }
-    return TRUE;
+    return SUCCEEDED(SaveXmlDocument(doc.get(), path)) ? TRUE : FALSE;
 }
 
 BOOL CTagsRegistryServer::LoadTagTexts(const char* path)

@@ -56,21 +56,6 @@ constexpr HRESULT HRESULT_FROM_WIN32(uint32_t error)
     return error == 0 ? S_OK : MakeHResult((error & 0xFFFFu) | 0x80070000u);
 }
 
-// The library's own codes, in the interface facility.
-constexpr HRESULT E_IMI_SEEK_RANGE = MakeHResult(0x80040210u);
-constexpr HRESULT E_IMI_NOT_OPEN = MakeHResult(0x80040250u);
-constexpr HRESULT E_IMI_ALREADY_OPEN = MakeHResult(0x80040251u);
-constexpr HRESULT E_IMI_NO_BUFFER = MakeHResult(0x80040252u);
-constexpr HRESULT E_IMI_WRITE_NOT_SUPPORTED = MakeHResult(0x80040261u);
-constexpr HRESULT E_IMI_UNKNOWN_IMAGE = MakeHResult(0x80040262u);
-constexpr HRESULT E_IMI_READ_FAILED = MakeHResult(0x80040271u);
-constexpr HRESULT E_IMI_WRITE_FAILED = MakeHResult(0x80040272u);
-// The rebuilt file lacks metadata that the write was not asked to remove.
-constexpr HRESULT E_IMI_WRITE_LOST_DATA = MakeHResult(0x80040273u);
-constexpr HRESULT E_IMI_MAPPING_FAILED = MakeHResult(0x80040300u);
-constexpr HRESULT E_IMI_DECODE_FAILED = MakeHResult(0x80040301u);
-constexpr HRESULT E_IMI_XML_PARSE = MakeHResult(0x80040310u);
-
 // The Win32 error number for an errno value; one table serves the whole program.
 uint32_t Win32ErrorFromErrno(int err);
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures (once) and builds one build folder: build.sh <folder> [cmake options...]
+# With TARGET set, builds only that target and what it needs.
 set -euo pipefail
 dir=$1
 shift
@@ -7,4 +8,4 @@ jobs=$(nproc 2>/dev/null || echo 4)
 if [ ! -f "$dir/build.ninja" ]; then
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 fi
-cmake --build "$dir" -j "$jobs"
+cmake --build "$dir" -j "$jobs" ${TARGET:+--target "$TARGET"}

@@ -8,10 +8,10 @@
 #include <wx/image.h>
 
 MainFrameTest::MainFrameTest()
-    : m_home("HOME", m_folder / "home"), m_config("XDG_CONFIG_HOME", m_folder / "home/.config")
+    : m_home("HOME", m_folder.PathOf("home")), m_config("XDG_CONFIG_HOME", m_folder.PathOf("home/.config"))
 {
-    std::filesystem::create_directories(m_folder.Path() / "home/.config");
-    std::filesystem::create_directories(m_folder.Path() / "bin");
+    std::filesystem::create_directories(m_folder.PathOf("home/.config"));
+    std::filesystem::create_directories(m_folder.PathOf("bin"));
 }
 
 MainFrameTest::~MainFrameTest()
@@ -25,7 +25,7 @@ MainFrameTest::~MainFrameTest()
 
 CMainFrame* MainFrameTest::StartFrame()
 {
-    m_frame = new CMainFrame(DefaultSettingsPaths((m_folder / "bin/vellumar").c_str()));
+    m_frame = new CMainFrame(DefaultSettingsPaths(m_folder.PathOf("bin/vellumar").c_str()));
     EXPECT_TRUE(m_frame->CreateMainWindow());
     EXPECT_TRUE(PumpUntil([this] { return m_frame->IsStarted(); }));
     WaitForFolderRead();

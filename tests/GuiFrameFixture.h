@@ -2,7 +2,8 @@
 // A main frame in a home folder of its own, started and closed as the program does.
 #include "GuiTestSupport.h"
 #include "MainFrame.h"
-#include "ScratchFolder.h"
+#include "ScopedEnv.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
@@ -22,11 +23,11 @@ protected:
     // Clicks a column's header of the file list.
     void ClickHeader(int column);
 
-    std::string Home() const { return m_folder / "home"; }
+    std::string Home() const { return m_folder.PathOf("home"); }
     // Writes a PNG of the frame's window into the build folder; its path.
     std::string SaveScreenshot(const std::string& name) const;
 
-    CScratchFolder m_folder;
+    CTempFolder m_folder;
     ScopedEnv m_home;
     ScopedEnv m_config;
     CMainFrame* m_frame = nullptr;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 class CTempFolder
@@ -24,16 +25,22 @@ public:
     CTempFolder& operator=(const CTempFolder&) = delete;
     ~CTempFolder()
     {
+        // A test may have taken the owner's rights away.
         std::error_code ignored;
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(m_path, ignored);
     }
 
     const std::string& Path() const { return m_path; }
     std::string PathOf(const std::string& name) const { return m_path + "/" + name; }
 
+    // Writes a file below the folder, creating its folders.
     std::string Write(const std::string& name, const std::string& bytes) const
     {
         const std::string path = PathOf(name);
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }

@@ -1,6 +1,6 @@
 #include "35mmEquivTable.h"
 
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 
 #include <clocale>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace {
 
 C35mmEquivTable LoadText(const std::string& xml, BOOL* result = nullptr)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     C35mmEquivTable table;
     const BOOL loaded = table.Load(folder.Write("efl.xml", xml).c_str());
     if (result)
@@ -72,7 +72,7 @@ TEST(C35mmEquivTable, LoadTakesTheUsableEntries)
 
 TEST(C35mmEquivTable, AFileThatCannotBeParsedLeavesTheTableAsItWas)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     for (const char* content : {"", "<efls><eflitem>", "not xml at all", "\xFF\xFE<"})
     {
         SCOPED_TRACE(content);
@@ -84,13 +84,13 @@ TEST(C35mmEquivTable, AFileThatCannotBeParsedLeavesTheTableAsItWas)
     }
     C35mmEquivTable table;
     table.Add("Canon", "EOS", 1.6);
-    EXPECT_FALSE(table.Load((folder / "missing.xml").c_str()));
+    EXPECT_FALSE(table.Load(folder.PathOf("missing.xml").c_str()));
     EXPECT_EQ(table.GetCount(), 1);
 }
 
 TEST(C35mmEquivTable, LoadReplacesTheEntriesButKeepsTheCurrentCamera)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     C35mmEquivTable table;
     table.Add("Old", "Entry", 2.0);
     table.currentMaker = "M";
@@ -103,11 +103,11 @@ TEST(C35mmEquivTable, LoadReplacesTheEntriesButKeepsTheCurrentCamera)
 
 TEST(C35mmEquivTable, SaveWritesTheFileFormat)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     C35mmEquivTable table;
     table.Add("Canon", "Canon EOS 300D DIGITAL", 1.6);
     table.Add("A&B", "<x>", 0.0);
-    const std::string path = folder / "efl.xml";
+    const std::string path = folder.PathOf("efl.xml");
     ASSERT_TRUE(table.Save(path.c_str()));
     EXPECT_EQ(ReadWholeFile(path),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -127,8 +127,8 @@ TEST(C35mmEquivTable, SaveWritesTheFileFormat)
 
 TEST(C35mmEquivTable, SaveAndLoadRoundTrip)
 {
-    CScratchFolder folder;
-    const std::string path = folder / "efl.xml";
+    CTempFolder folder;
+    const std::string path = folder.PathOf("efl.xml");
     C35mmEquivTable empty;
     ASSERT_TRUE(empty.Save(path.c_str()));
     C35mmEquivTable loaded;
@@ -157,8 +157,8 @@ TEST(C35mmEquivTable, CamerasWhoseTextsXmlCannotHoldKeepTheirBytes)
         std::string("NIKON\x01", 6), std::string("EOS\0\x7F", 5), "\xE9t\xE9", "caf\xC3\xA9 \xFF", "a\rb", "a\r\nb\tc\n",
         " \x1B[0m ", "&<\x02>",
     };
-    CScratchFolder folder;
-    const std::string path = folder / "efl.xml";
+    CTempFolder folder;
+    const std::string path = folder.PathOf("efl.xml");
     for (const std::string& text : texts)
     {
         SCOPED_TRACE(testing::PrintToString(text));
@@ -182,8 +182,8 @@ TEST(C35mmEquivTable, ACameraSeenAtEveryRunIsRecordedOnce)
     // Each run loads the table, meets the camera, adds it when unknown and saves.
     const CString maker("PENTAX\x01\xB5", 8);
     const CString model("K\x0A" "30\x00", 5);
-    CScratchFolder folder;
-    const std::string path = folder / "efl.xml";
+    CTempFolder folder;
+    const std::string path = folder.PathOf("efl.xml");
     for (int run = 0; run < 3; ++run)
     {
         C35mmEquivTable table;
@@ -211,10 +211,10 @@ TEST(C35mmEquivTable, AHandEditedTextWinsOverStaleBytes)
 
 TEST(C35mmEquivTable, SaveFailsWithoutAFolderAndKeepsTheTable)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     C35mmEquivTable table;
     table.Add("a", "b", 1.0);
-    EXPECT_FALSE(table.Save((folder / "missing/efl.xml").c_str()));
+    EXPECT_FALSE(table.Save(folder.PathOf("missing/efl.xml").c_str()));
     EXPECT_EQ(table.GetCount(), 1);
 }
 
@@ -223,10 +223,10 @@ TEST(C35mmEquivTable, NumbersIgnoreTheUserLocale)
     const std::string old = setlocale(LC_NUMERIC, nullptr);
     if (!setlocale(LC_NUMERIC, "de_DE.UTF-8"))
         GTEST_SKIP() << "no German locale";
-    CScratchFolder folder;
+    CTempFolder folder;
     C35mmEquivTable table;
     table.Add("a", "b", 1.25);
-    const std::string path = folder / "efl.xml";
+    const std::string path = folder.PathOf("efl.xml");
     ASSERT_TRUE(table.Save(path.c_str()));
     ASSERT_TRUE(table.Load(path.c_str()));
     setlocale(LC_NUMERIC, old.c_str());

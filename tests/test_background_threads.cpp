@@ -1,7 +1,7 @@
 #include "BackgroundThreads.h"
 
 #include "FakeUiThread.h"
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 
 #include <algorithm>
 #include <future>
@@ -108,11 +108,11 @@ TEST(HasImageFileExtension, MatchesTheEndOfTheNameInAnyCase)
 
 TEST(CBackgroundFolderReader, ListsTheImageFilesOfTheFolder)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     for (const char* name : {"PHOTO.JPG", "a.Tif", "x.EXV", ".tif", "archive.tif.bak", "image.jpe", "notes.txt"})
         folder.Write(name, "x");
-    std::filesystem::create_directories(folder.Path() / "album.jpg");
-    mkfifo((folder / "y.jpg").c_str(), 0600);
+    std::filesystem::create_directories(folder.PathOf("album.jpg"));
+    mkfifo(folder.PathOf("y.jpg").c_str(), 0600);
     FakeUiThread ui;
     RecordingTarget target;
     CBackgroundFolderReader reader(ui.channel);
@@ -127,7 +127,7 @@ TEST(CBackgroundFolderReader, ListsTheImageFilesOfTheFolder)
 
 TEST(CBackgroundFolderReader, AnEmptyFolderSendsStartAndEnd)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     FakeUiThread ui;
     RecordingTarget target;
     CBackgroundFolderReader reader(ui.channel);
@@ -140,8 +140,8 @@ TEST(CBackgroundFolderReader, AnEmptyFolderSendsStartAndEnd)
 
 TEST(CBackgroundFolderReader, AFolderThatVanishedSendsNothing)
 {
-    CScratchFolder folder;
-    const std::filesystem::path gone = folder.Path() / "gone";
+    CTempFolder folder;
+    const std::filesystem::path gone = folder.PathOf("gone");
     std::filesystem::create_directories(gone);
     const CFolderTreeItem node = FolderNode(gone);
     std::filesystem::remove(gone);
@@ -156,7 +156,7 @@ TEST(CBackgroundFolderReader, AFolderThatVanishedSendsNothing)
 
 TEST(CBackgroundFolderReader, AStopEndsTheReadAfterTheCurrentItem)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     for (int i = 0; i < 50; ++i)
         folder.Write("f" + std::to_string(i) + ".jpg", "x");
     FakeUiThread ui;
@@ -173,7 +173,7 @@ TEST(CBackgroundFolderReader, AStopEndsTheReadAfterTheCurrentItem)
 
 TEST(CBackgroundFolderReader, AStopFromInsideItsOwnHandlerIsDeferred)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     for (int i = 0; i < 10; ++i)
         folder.Write("f" + std::to_string(i) + ".jpg", "x");
     FakeUiThread ui;
@@ -194,7 +194,7 @@ TEST(CBackgroundFolderReader, AStopFromInsideItsOwnHandlerIsDeferred)
 
 TEST(CBackgroundFolderReader, AFailingHandlerStillGetsTheEndMessage)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     for (int i = 0; i < 5; ++i)
         folder.Write("f" + std::to_string(i) + ".jpg", "x");
     FakeUiThread ui;
@@ -236,7 +236,7 @@ TEST(CBackgroundFolderReader, StopPumpingAnIdleReaderReturnsAtOnce)
 
 TEST(CBackgroundFolderReader, ShutdownReleasesAReaderWaitingForTheInterface)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     folder.Write("a.jpg", "x");
     auto ui = std::make_unique<FakeUiThread>();
     RecordingTarget target;
@@ -308,7 +308,7 @@ TEST(CBackgroundWork, AStopDuringARowLetsItFinishAndEndsCancelled)
 
 TEST(CBackgroundWork, StoppingTheReaderInsideAWorkRowNeverDeadlocks)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     for (int i = 0; i < 20; ++i)
         folder.Write("f" + std::to_string(i) + ".jpg", "x");
     FakeUiThread ui;

@@ -28,7 +28,7 @@ TEST_F(MainFrameTest, AStartThatReopensTheSavedFolderPrintsNoGtkComplaints)
         CSettingsRecord settings;
         settings.currentFolder = photos.c_str();
         const C35mmEquivTable table;
-        const CSettingsStore store(DefaultSettingsPaths((m_folder / "bin/vellumar").c_str()));
+        const CSettingsStore store(DefaultSettingsPaths(m_folder.PathOf("bin/vellumar").c_str()));
         ASSERT_TRUE(store.Save(settings, table, library));
     }
     StartFrame();

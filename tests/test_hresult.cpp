@@ -26,18 +26,9 @@ TEST(HResult, ErrnoMapsIntoTheWin32Facility)
     }
 }
 
-TEST(HResult, LibraryCodesAreFailures)
-{
-    for (HRESULT hr : {E_IMI_SEEK_RANGE, E_IMI_NOT_OPEN, E_IMI_ALREADY_OPEN, E_IMI_NO_BUFFER, E_IMI_WRITE_NOT_SUPPORTED,
-                       E_IMI_UNKNOWN_IMAGE, E_IMI_READ_FAILED, E_IMI_WRITE_FAILED, E_IMI_DECODE_FAILED, E_IMI_XML_PARSE})
-        EXPECT_TRUE(FAILED(hr));
-    EXPECT_EQ(static_cast<uint32_t>(E_IMI_WRITE_NOT_SUPPORTED), 0x80040261u);
-    EXPECT_TRUE(SUCCEEDED(S_FALSE));
-}
-
 TEST(HResult, SystemMessagesExistForMappedErrorsOnly)
 {
     EXPECT_EQ(SystemMessageOf(HResultFromErrno(ENOENT)), "The system cannot find the file specified.");
     EXPECT_EQ(SystemMessageOf(E_FAIL), "Unspecified error");
-    EXPECT_EQ(SystemMessageOf(E_IMI_READ_FAILED), "");
+    EXPECT_EQ(SystemMessageOf(MakeHResult(0x80040271u)), "");  // the interface facility
 }

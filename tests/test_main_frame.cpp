@@ -203,7 +203,7 @@ TEST_F(MainFrameTest, ViewCommandsToggleTheViewsAndTheirTicks)
 
 TEST_F(MainFrameTest, SettingsAndLayoutSurviveARestart)
 {
-    std::filesystem::create_directories(m_folder.Path() / "home/Pictures/trip");
+    std::filesystem::create_directories(m_folder.PathOf("home/Pictures/trip"));
     StartFrame();
     m_frame->SetSize(900, 640);
     SendCommand(m_frame, ID_VIEW_THUMBNAIL);
@@ -261,7 +261,7 @@ TEST_F(MainFrameTest, GarbageSettingsFallBackValueByValue)
 TEST_F(MainFrameTest, TheTreeShowsTheNamespaceFromItsRoot)
 {
     for (const char* folder : {"Desktop", "pictures/2010", "a10", "a2", ".hidden"})
-        std::filesystem::create_directories(m_folder.Path() / "home" / folder);
+        std::filesystem::create_directories(std::filesystem::path(m_folder.PathOf("home")) / folder);
     m_folder.Write("home/file.jpg", "x");
     StartFrame();
     wxTreeCtrl* tree = m_frame->FolderView()->GetTreeCtrl();
@@ -282,7 +282,7 @@ TEST_F(MainFrameTest, TheTreeShowsTheNamespaceFromItsRoot)
     EXPECT_FALSE(tree->ItemHasChildren(ChildNamed(tree, home, "a2")));
 
     // A folder made meanwhile shows after the node is collapsed and expanded again.
-    std::filesystem::create_directories(m_folder.Path() / "home/b");
+    std::filesystem::create_directories(m_folder.PathOf("home/b"));
     tree->Collapse(home);
     tree->Expand(home);
     names = ChildNames(tree, home);
@@ -291,7 +291,7 @@ TEST_F(MainFrameTest, TheTreeShowsTheNamespaceFromItsRoot)
 
     // A folder removed before it is expanded does not expand.
     const wxTreeItemId pictures = ChildNamed(tree, home, "pictures");
-    std::filesystem::remove_all(m_folder.Path() / "home/pictures");
+    std::filesystem::remove_all(m_folder.PathOf("home/pictures"));
     tree->Expand(pictures);
     EXPECT_FALSE(tree->IsExpanded(pictures));
     CloseFrame();
@@ -299,7 +299,7 @@ TEST_F(MainFrameTest, TheTreeShowsTheNamespaceFromItsRoot)
 
 TEST_F(MainFrameTest, SelectFolderStopsAtTheDeepestFolderFound)
 {
-    std::filesystem::create_directories(m_folder.Path() / "home/t/a/b");
+    std::filesystem::create_directories(m_folder.PathOf("home/t/a/b"));
     StartFrame();
     CItemIDList missing(std::vector<CString>{Home().c_str(), "t", "a", "b", "c"});
     m_frame->FolderView()->SelectFolder(missing);

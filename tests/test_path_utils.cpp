@@ -1,6 +1,6 @@
 #include "PathUtils.h"
 
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -68,10 +68,10 @@ TEST(PathUtils, TrailingSeparators)
 
 TEST(CreateDirectoryChain, CreatesTheFoldersOfAFilePath)
 {
-    CScratchFolder folder;
-    const std::string file = folder / "a/b/c/file.xml";
+    CTempFolder folder;
+    const std::string file = folder.PathOf("a/b/c/file.xml");
     EXPECT_TRUE(CreateDirectoryChain(file.c_str(), true));
-    EXPECT_TRUE(IsFolder(folder / "a/b/c"));
+    EXPECT_TRUE(IsFolder(folder.PathOf("a/b/c")));
     EXPECT_FALSE(std::filesystem::exists(file));
     // Existing folders are no failure.
     EXPECT_TRUE(CreateDirectoryChain(file.c_str(), true));
@@ -79,14 +79,14 @@ TEST(CreateDirectoryChain, CreatesTheFoldersOfAFilePath)
 
 TEST(CreateDirectoryChain, CreatesTheWholePathWithoutAFileName)
 {
-    CScratchFolder folder;
-    EXPECT_TRUE(CreateDirectoryChain((folder / "x/y/z").c_str(), false));
-    EXPECT_TRUE(IsFolder(folder / "x/y/z"));
+    CTempFolder folder;
+    EXPECT_TRUE(CreateDirectoryChain(folder.PathOf("x/y/z").c_str(), false));
+    EXPECT_TRUE(IsFolder(folder.PathOf("x/y/z")));
 }
 
 TEST(CreateDirectoryChain, FailsWhenAFileIsInTheWay)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     const std::string blocker = folder.Write("blocker", "x");
     EXPECT_FALSE(CreateDirectoryChain((blocker + "/sub/file.xml").c_str(), true));
     EXPECT_FALSE(CreateDirectoryChain((blocker + "/sub").c_str(), false));

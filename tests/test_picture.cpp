@@ -1,6 +1,6 @@
 #include "Picture.h"
 #include "PictureSamples.h"
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -87,8 +87,8 @@ TEST(CPicture, DecodesTheTiffFixture)
 TEST(CPicture, ATiffDecodesInItsStoredOrderWhateverItsOrientation)
 {
     // 3 x 2, pixel n holding n: the preview turns it, libtiff must not as well.
-    CScratchFolder folder;
-    const std::string path = folder / "oriented.tif";
+    CTempFolder folder;
+    const std::string path = folder.PathOf("oriented.tif");
     for (uint16_t orientation = 1; orientation <= 8; ++orientation)
     {
         SCOPED_TRACE(orientation);

@@ -1,21 +1,21 @@
 #include "RegKey.h"
 
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
 TEST(RegKey, OpenFailsWhenTheStoreDoesNotExist)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     RegKey key;
-    EXPECT_EQ(key.Open((folder / "missing.ini").c_str()), HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(key.Open(folder.PathOf("missing.ini").c_str()), HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
     EXPECT_FALSE(key.IsOpen());
 }
 
 TEST(RegKey, ValuesRoundTripWithTheirTypes)
 {
-    CScratchFolder folder;
-    const CString file = (folder / "a/b/store.ini").c_str();
+    CTempFolder folder;
+    const CString file = folder.PathOf("a/b/store.ini").c_str();
     const BYTE bytes[] = {0x00, 0x01, 0xFE, 0xFF, 0x10};
     const CString latin1("caf\xE9 \\ \"q\" =;#[x]\n2nd line", 26);
     {
@@ -50,8 +50,8 @@ TEST(RegKey, ValuesRoundTripWithTheirTypes)
 
 TEST(RegKey, AValueOfAnotherTypeIsRefused)
 {
-    CScratchFolder folder;
-    const CString file = (folder / "store.ini").c_str();
+    CTempFolder folder;
+    const CString file = folder.PathOf("store.ini").c_str();
     {
         RegKey key;
         ASSERT_EQ(key.Create(file), S_OK);
@@ -74,7 +74,7 @@ TEST(RegKey, AValueOfAnotherTypeIsRefused)
 
 TEST(RegKey, GarbageValuesFailOneByOne)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     const std::string file = folder.Write("store.ini",
                                           "ver=dword:00000402\n"
                                           "junk line without equals\n"
@@ -108,8 +108,8 @@ TEST(RegKey, GarbageValuesFailOneByOne)
 
 TEST(RegKey, SubkeysAreGroupsOfTheSameStore)
 {
-    CScratchFolder folder;
-    const CString file = (folder / "store.ini").c_str();
+    CTempFolder folder;
+    const CString file = folder.PathOf("store.ini").c_str();
     {
         RegKey key;
         RegKey sub;
@@ -134,7 +134,7 @@ TEST(RegKey, SubkeysAreGroupsOfTheSameStore)
 
 TEST(RegKey, CreateFailsWhereNoFolderCanBeMade)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     const std::string blocker = folder.Write("file", "x");
     RegKey key;
     EXPECT_TRUE(FAILED(key.Create((blocker + "/sub/store.ini").c_str())));
@@ -143,7 +143,7 @@ TEST(RegKey, CreateFailsWhereNoFolderCanBeMade)
 
 TEST(RegKey, AReadOnlyKeyWritesNothing)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     const std::string file = folder.Write("store.ini", "a=sz:1\n");
     RegKey key;
     ASSERT_EQ(key.Open(file.c_str()), S_OK);

@@ -3,7 +3,8 @@
 #include "35mmEquivTable.h"
 #include "RegKey.h"
 #include "TagsRegistryServer.h"
-#include "ScratchFolder.h"
+#include "ScopedEnv.h"
+#include "TempFolder.h"
 #include "tags/TagTables.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +34,9 @@ protected:
         r.AddTag(0x920A, "FocalLength", 5, 0, 1, 1, nullptr);
         r.PopGroup();
         r.PopGroup();
-        m_paths.storeFile = (m_folder / "config/Ferncroft/VellumarProDemo.ini").c_str();
-        m_paths.equivFile = (m_folder / "config/Ferncroft/Vellumar Pro/efl.xml").c_str();
-        m_paths.tagTextsFile = (m_folder / "vellumar.tags").c_str();
+        m_paths.storeFile = m_folder.PathOf("config/Ferncroft/VellumarProDemo.ini").c_str();
+        m_paths.equivFile = m_folder.PathOf("config/Ferncroft/Vellumar Pro/efl.xml").c_str();
+        m_paths.tagTextsFile = m_folder.PathOf("vellumar.tags").c_str();
     }
 
     CSettingsStore Store() const { return CSettingsStore(m_paths); }
@@ -62,7 +63,7 @@ protected:
     }
 
     CTagsRegistryServer m_registry;
-    CScratchFolder m_folder;
+    CTempFolder m_folder;
     CSettingsPaths m_paths;
 };
 
@@ -216,7 +217,7 @@ TEST_F(SettingsStoreTest, NothingIsSavedWhenTheStoreCannotBeCreatedOrWritten)
 {
     const std::string blocker = m_folder.Write("blocker", "x");
     // A file where the store's folder should be; a folder where its file should be.
-    const std::string folderInTheWay = m_folder / "config/Ferncroft/VellumarProDemo.ini";
+    const std::string folderInTheWay = m_folder.PathOf("config/Ferncroft/VellumarProDemo.ini");
     std::filesystem::create_directories(folderInTheWay);
     for (const std::string& store : {blocker + "/store.ini", folderInTheWay})
     {
@@ -257,12 +258,12 @@ TEST_F(SettingsStoreTest, LayoutRoundTripsOnlyWithTheCurrentVersion)
 
 TEST(DefaultSettingsPaths, FollowTheConfigFolderAndTheExecutable)
 {
-    CScratchFolder folder;
-    ScopedEnv config("XDG_CONFIG_HOME", folder.Str());
-    const CString executable = (folder.Str() + "/bin.1/vellumar").c_str();
-    std::filesystem::create_directories(folder.Path() / "bin.1");
+    CTempFolder folder;
+    ScopedEnv config("XDG_CONFIG_HOME", folder.Path());
+    const CString executable = (folder.Path() + "/bin.1/vellumar").c_str();
+    std::filesystem::create_directories(folder.PathOf("bin.1"));
     const CSettingsPaths paths = DefaultSettingsPaths(executable);
-    EXPECT_EQ(paths.storeFile, (folder.Str() + "/Ferncroft/VellumarProDemo.ini").c_str());
-    EXPECT_EQ(paths.equivFile, (folder.Str() + "/Ferncroft/Vellumar Pro/efl.xml").c_str());
+    EXPECT_EQ(paths.storeFile, (folder.Path() + "/Ferncroft/VellumarProDemo.ini").c_str());
+    EXPECT_EQ(paths.equivFile, (folder.Path() + "/Ferncroft/Vellumar Pro/efl.xml").c_str());
     EXPECT_EQ(paths.tagTextsFile, executable + ".tags");
 }

@@ -1,7 +1,8 @@
 #include "ItemIDList.h"
 #include "ShellFolder.h"
 
-#include "ScratchFolder.h"
+#include "ScopedEnv.h"
+#include "TempFolder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -34,16 +35,16 @@ std::vector<CString> Enumerate(const CShellFolder& folder, u32 flags)
 class ShellNamespaceTest : public ::testing::Test
 {
 protected:
-    ShellNamespaceTest() : m_home("HOME", m_folder / "home"), m_config("XDG_CONFIG_HOME", m_folder / "home/.config")
+    ShellNamespaceTest() : m_home("HOME", m_folder.PathOf("home")), m_config("XDG_CONFIG_HOME", m_folder.PathOf("home/.config"))
     {
-        std::filesystem::create_directories(m_folder / "home/Desktop");
-        std::filesystem::create_directories(m_folder / "home/Pictures/2010");
+        std::filesystem::create_directories(m_folder.PathOf("home/Desktop"));
+        std::filesystem::create_directories(m_folder.PathOf("home/Pictures/2010"));
         m_folder.Write("home/Pictures/a.jpg", "x");
     }
 
-    CString Home() const { return (m_folder / "home").c_str(); }
+    CString Home() const { return m_folder.PathOf("home").c_str(); }
 
-    CScratchFolder m_folder;
+    CTempFolder m_folder;
     ScopedEnv m_home;
     ScopedEnv m_config;
 };
@@ -114,7 +115,7 @@ TEST_F(ShellNamespaceTest, ADesktopThatIsHomeIsNotListedTwice)
 
 TEST_F(ShellNamespaceTest, UserDirsNameTheDesktop)
 {
-    std::filesystem::create_directories(m_folder / "home/Schreibtisch");
+    std::filesystem::create_directories(m_folder.PathOf("home/Schreibtisch"));
     m_folder.Write("home/.config/user-dirs.dirs", "# comment\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n");
     const std::vector<ShellRootEntry> roots = EnumerateShellRoots();
     EXPECT_EQ(roots[1].path, Home() + "/Schreibtisch");
@@ -161,11 +162,11 @@ TEST_F(ShellNamespaceTest, FoldersBindAndEnumerate)
 {
     m_folder.Write("home/Pictures/.hidden.jpg", "x");
     m_folder.Write("home/Pictures/B.TIF", "x");
-    std::filesystem::create_directories(m_folder / "home/Pictures/.thumbs");
-    std::filesystem::create_directories(m_folder / "home/Pictures/album.jpg");
-    mkfifo((m_folder / "home/Pictures/pipe.jpg").c_str(), 0600);
-    std::filesystem::create_symlink("a.jpg", m_folder / "home/Pictures/link.jpg");
-    std::filesystem::create_symlink("nowhere", m_folder / "home/Pictures/broken.jpg");
+    std::filesystem::create_directories(m_folder.PathOf("home/Pictures/.thumbs"));
+    std::filesystem::create_directories(m_folder.PathOf("home/Pictures/album.jpg"));
+    mkfifo(m_folder.PathOf("home/Pictures/pipe.jpg").c_str(), 0600);
+    std::filesystem::create_symlink("a.jpg", m_folder.PathOf("home/Pictures/link.jpg"));
+    std::filesystem::create_symlink("nowhere", m_folder.PathOf("home/Pictures/broken.jpg"));
 
     ShellFolderPtr pictures;
     ASSERT_EQ(CShellFolder::GetDesktop()->BindToObject(List({Home(), "Pictures"}), pictures), S_OK);

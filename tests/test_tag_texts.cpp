@@ -6,6 +6,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -159,7 +161,7 @@ TEST_F(TagTextsTest, FailedSaveKeepsTheOldFile)
     std::filesystem::create_directory(path);
     EXPECT_FALSE(m_library.SaveTagTexts(path.c_str()));
     EXPECT_TRUE(std::filesystem::is_directory(path));
-    EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+    EXPECT_EQ(m_folder.NamesStartingWith(""), std::vector<std::string>{"d.tags"});
 }
 
 TEST(TagTextsPathFor, BesideTheExecutableOrInTheUserFolder)

@@ -1,4 +1,5 @@
 #include "ScopedDateLocale.h"
+#include "ScopedEnv.h"
 #include "UserDateLocale.h"
 
 #include <cstdlib>
@@ -6,38 +7,6 @@
 #include <string>
 
 namespace {
-
-// Sets or clears one environment variable for a scope.
-class ScopedEnv
-{
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = getenv(name))
-        {
-            m_hadValue = true;
-            m_old = old;
-        }
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (m_hadValue)
-            setenv(m_name, m_old.c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* m_name;
-    bool m_hadValue = false;
-    std::string m_old;
-};
 
 struct PatternCase
 {

@@ -1,15 +1,13 @@
 #include "35mmEquivTable.h"
 
 #include "CFormat.h"
-#include "XmlText.h"
+#include "XmlDocument.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -130,10 +128,7 @@ BOOL C35mmEquivTable::Load(const CString& path)
         XmlDocPtr document(xmlReadFile(path.GetString(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR |
                                                                        XML_PARSE_NOWARNING));
         if (!document)
-        {
-            xmlCleanupParser();
             return FALSE;
-        }
         if (const xmlNode* root = xmlDocGetRootElement(document.get()))
             for (const xmlNode* node = root->children; node; node = node->next)
             {
@@ -145,7 +140,6 @@ BOOL C35mmEquivTable::Load(const CString& path)
                     items.push_back(item);
             }
     }
-    xmlCleanupParser();
     m_items = std::move(items);
     return TRUE;
 }
@@ -162,20 +156,5 @@ BOOL C35mmEquivTable::Save(const CString& path) const
         AddTextElement(node, "model", item.model);
         xmlNewTextChild(node, nullptr, Xml("factor"), Xml(FormatC("%lf", item.factor).c_str()));
     }
-    // Written beside the file and moved over it, so a failed write keeps the old file.
-    const CString temporary = path + ".tmp";
-    const bool saved = xmlSaveFormatFileEnc(temporary.GetString(), document.get(), "UTF-8", 1) >= 0;
-    document.reset();
-    xmlCleanupParser();
-    if (!saved)
-    {
-        unlink(temporary.GetString());
-        return FALSE;
-    }
-    if (rename(temporary.GetString(), path.GetString()) != 0)
-    {
-        unlink(temporary.GetString());
-        return FALSE;
-    }
-    return TRUE;
+    return SUCCEEDED(SaveXmlDocument(document.get(), path)) ? TRUE : FALSE;
 }

@@ -8,7 +8,8 @@
 #include "SingleFileImport.h"
 #include "TagIds.h"
 #include "TextExchangeFile.h"
-#include "XmlText.h"
+#include "ImiResult.h"
+#include "XmlDocument.h"
 
 #include <climits>
 #include <libxml/parser.h>

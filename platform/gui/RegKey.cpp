@@ -2,6 +2,7 @@
 
 #include "CFormat.h"
 #include "CodePage.h"
+#include "DisplayText.h"
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -26,11 +27,6 @@ constexpr long kConfigStyle = wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PA
 const HRESULT kNotFound = HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
 const HRESULT kInvalidData = HRESULT_FROM_WIN32(13);  // ERROR_INVALID_DATA
 const HRESULT kAccessDenied = HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED);
-
-wxString ToWx(const CString& text)
-{
-    return wxString::FromUTF8(text.GetString(), text.GetLength());
-}
 
 CString FromWx(const wxString& text)
 {
@@ -106,7 +102,7 @@ RegKey::~RegKey()
 HRESULT RegKey::Open(const CString& storeFile)
 {
     Close();
-    const wxString file = ToWx(storeFile);
+    const wxString file = ToDisplayText(storeFile);
     struct stat info{};
     if (stat(storeFile.GetString(), &info) != 0)
         return HResultFromErrno(errno);
@@ -129,7 +125,7 @@ HRESULT RegKey::Open(const CString& storeFile)
 HRESULT RegKey::Create(const CString& storeFile)
 {
     Close();
-    const wxString file = ToWx(storeFile);
+    const wxString file = ToDisplayText(storeFile);
     if (!MakeFolders(wxFileName(file).GetPath()))
         return kAccessDenied;
     auto store = std::make_shared<Store>();
@@ -152,7 +148,7 @@ HRESULT RegKey::Open(const RegKey& parent, const CString& subkey)
     if (!parent.IsOpen() || subkey.IsEmpty() || subkey.Find('/') >= 0)
         return kNotFound;
     const CString group = parent.m_group == "/" ? "/" + subkey : parent.m_group + "/" + subkey;
-    if (!parent.m_store->config->HasGroup(ToWx(group)))
+    if (!parent.m_store->config->HasGroup(ToDisplayText(group)))
         return kNotFound;
     Close();
     m_store = parent.m_store;
@@ -192,9 +188,9 @@ HRESULT RegKey::ReadRaw(const char* name, CString& text) const
     if (!IsOpen())
         return kNotFound;
     wxFileConfig& config = *m_store->config;
-    config.SetPath(ToWx(m_group));
+    config.SetPath(ToDisplayText(m_group));
     wxString value;
-    const bool found = config.Read(ToWx(name), &value);
+    const bool found = config.Read(ToDisplayText(name), &value);
     config.SetPath("/");
     if (!found)
         return kNotFound;
@@ -207,8 +203,8 @@ HRESULT RegKey::WriteRaw(const char* name, const CString& text)
     if (!IsOpen() || !m_writable)
         return kAccessDenied;
     wxFileConfig& config = *m_store->config;
-    config.SetPath(ToWx(m_group));
-    const bool written = config.Write(ToWx(name), ToWx(text));
+    config.SetPath(ToDisplayText(m_group));
+    const bool written = config.Write(ToDisplayText(name), ToDisplayText(text));
     config.SetPath("/");
     return written ? S_OK : HRESULT_FROM_WIN32(ERROR_WRITE_FAULT);
 }

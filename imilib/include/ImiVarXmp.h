@@ -11,19 +11,17 @@ namespace Exiv2 {
 class Value;
 }
 
-class CImiVarXmpText : public CImiVarTextBase
+class CImiVarXmpText : public CImiVarCopyable<CImiVarXmpText, CImiVarTextBase>
 {
     IMI_DECLARE_CLASS();
 
 public:
-    CImiVarXmpText() : CImiVarTextBase(IMI_TYPE_XMPTEXT) {}
-    CImiVarXmpText(i32 count, char c) : CImiVarTextBase(IMI_TYPE_XMPTEXT, count, c) {}
-    CImiVarXmpText(const char* data, i32 length) : CImiVarTextBase(IMI_TYPE_XMPTEXT, data, length) {}
+    CImiVarXmpText() : CImiVarCopyable(IMI_TYPE_XMPTEXT) {}
+    CImiVarXmpText(i32 count, char c) : CImiVarCopyable(IMI_TYPE_XMPTEXT, count, c) {}
+    CImiVarXmpText(const char* data, i32 length) : CImiVarCopyable(IMI_TYPE_XMPTEXT, data, length) {}
 
     // Always false.
     BOOL IsValid() const override;
-    CImiPtr<CImiVar> Clone() const override;
-    void CopyTo(CImiPtr<CImiVar>& target) const override;
     // Always 0.
     i32 GetRawSize() const override;
     // Texts of two XMP texts without regard to case; any other value gives 0.
@@ -34,17 +32,15 @@ public:
     void CopyFrom(const CImiVarXmpText& other) { m_text = other.m_text; }
 };
 
-class CImiVarXmpArray : public CImiVar
+class CImiVarXmpArray : public CImiVarCopyable<CImiVarXmpArray>
 {
     IMI_DECLARE_CLASS();
 
 public:
-    CImiVarXmpArray() : CImiVar(IMI_TYPE_XMPARRAY) {}
+    CImiVarXmpArray() : CImiVarCopyable(IMI_TYPE_XMPARRAY) {}
 
     // Always false.
     BOOL IsValid() const override;
-    CImiPtr<CImiVar> Clone() const override;
-    void CopyTo(CImiPtr<CImiVar>& target) const override;
     i32 GetCount() const override;
     i32 GetRawSize() const override;
     // Always 0.

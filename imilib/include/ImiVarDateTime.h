@@ -6,16 +6,15 @@
 #include "OleDateTime.h"
 
 // Only a date that is valid is shown or written; every failure leaves the value unchanged.
-class CImiVarExifDateTime : public CImiVar
+class CImiVarExifDateTime : public CImiVarCopyable<CImiVarExifDateTime>
 {
     IMI_DECLARE_CLASS();
 
 public:
-    CImiVarExifDateTime() : CImiVar(IMI_TYPE_ASCII) {}
+    CImiVarExifDateTime() : CImiVarCopyable(IMI_TYPE_ASCII) {}
 
     // Mode '=' with a valid date; a shift ('+', '-') is an edit, never written itself.
     BOOL IsValid() const override;
-    CImiPtr<CImiVar> Clone() const override;
     // Applies this value to target: '=' sets target's date, '+' and '-' move target's own
     // date by the shift. A shift needs a valid target date of this class, else nothing changes.
     void CopyTo(CImiPtr<CImiVar>& target) const override;
@@ -50,16 +49,14 @@ private:
     COleDateTimeSpan m_shift;
 };
 
-class CImiVarIptcDate : public CImiVar
+class CImiVarIptcDate : public CImiVarCopyable<CImiVarIptcDate>
 {
     IMI_DECLARE_CLASS();
 
 public:
-    CImiVarIptcDate() : CImiVar(IMI_TYPE_IPTCDATE) {}
+    CImiVarIptcDate() : CImiVarCopyable(IMI_TYPE_IPTCDATE) {}
 
     BOOL IsValid() const override;
-    CImiPtr<CImiVar> Clone() const override;
-    void CopyTo(CImiPtr<CImiVar>& target) const override;
     i32 GetCount() const override;
     i32 GetRawSize() const override;
     // 1 unless other's type code is 11; else by the dates.
@@ -86,16 +83,14 @@ private:
 };
 
 // A time of day with its offset from UTC; not valid until it has a zone sign.
-class CImiVarIptcTime : public CImiVar
+class CImiVarIptcTime : public CImiVarCopyable<CImiVarIptcTime>
 {
     IMI_DECLARE_CLASS();
 
 public:
-    CImiVarIptcTime() : CImiVar(IMI_TYPE_IPTCTIME) {}
+    CImiVarIptcTime() : CImiVarCopyable(IMI_TYPE_IPTCTIME) {}
 
     BOOL IsValid() const override;
-    CImiPtr<CImiVar> Clone() const override;
-    void CopyTo(CImiPtr<CImiVar>& target) const override;
     i32 GetCount() const override;
     i32 GetRawSize() const override;
     // 1 unless other's type code is 12; else by the times, zones ignored.
@@ -126,19 +121,17 @@ private:
 };
 
 // No raw form and no text parse: file times are read only.
-class CImiVarSysDateTime : public CImiVar
+class CImiVarSysDateTime : public CImiVarCopyable<CImiVarSysDateTime>
 {
     IMI_DECLARE_CLASS();
 
 public:
-    CImiVarSysDateTime() : CImiVar(IMI_TYPE_SYSDATETIME) {}
-    explicit CImiVarSysDateTime(const COleDateTime& dateTime) : CImiVar(IMI_TYPE_SYSDATETIME), m_dateTime(dateTime)
+    CImiVarSysDateTime() : CImiVarCopyable(IMI_TYPE_SYSDATETIME) {}
+    explicit CImiVarSysDateTime(const COleDateTime& dateTime) : CImiVarCopyable(IMI_TYPE_SYSDATETIME), m_dateTime(dateTime)
     {
     }
 
     BOOL IsValid() const override;
-    CImiPtr<CImiVar> Clone() const override;
-    void CopyTo(CImiPtr<CImiVar>& target) const override;
     i32 GetCount() const override;
     i32 GetRawSize() const override;
     // 1 unless other's type code is 13; else by the date-times.

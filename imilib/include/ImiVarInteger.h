@@ -6,12 +6,10 @@
 #include <vector>
 
 template <class Derived, typename Element>
-class CImiVarIntegerArray : public CImiVar
+class CImiVarIntegerArray : public CImiVarCopyable<Derived>
 {
 public:
     BOOL IsValid() const override;
-    CImiPtr<CImiVar> Clone() const override;
-    void CopyTo(CImiPtr<CImiVar>& target) const override;
     i32 GetCount() const override;
     i32 GetRawSize() const override;
     // By element 0 as a 32-bit number (signed for the signed classes, which order only

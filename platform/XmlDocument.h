@@ -1,7 +1,8 @@
 #pragma once
 // The small pieces every XML file of the program shares: the document owner,
-// library text in and out of XML text, and element tests.
+// text into XML text, element tests and the save.
 #include "CString.h"
+#include "HResult.h"
 
 #include <libxml/tree.h>
 #include <memory>
@@ -20,7 +21,10 @@ inline const xmlChar* Xml(const char* text) { return reinterpret_cast<const xmlC
 // and carriage return) replaced by U+FFFD, so the saved file always parses again.
 std::string ToXmlText(const CString& text);
 
+bool IsXmlElement(const xmlNode* node, const char* name);
+
 // The element's text content, converted from UTF-8 to the ANSI code page.
 CString XmlNodeText(xmlNode* node);
 
-bool IsXmlElement(const xmlNode* node, const char* name);
+// Saves the document, indented and in UTF-8, through SaveFileContent.
+HRESULT SaveXmlDocument(xmlDoc* doc, const CString& path);

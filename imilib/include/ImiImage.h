@@ -11,6 +11,7 @@
 #include "ImiMetadata.h"
 #include "ImiPtr.h"
 #include "ImiRefCounted.h"
+#include "ImiResult.h"
 #include "ImiThumbnail.h"
 
 #include <cstddef>

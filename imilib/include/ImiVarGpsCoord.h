@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class CImiVarExifGpsCoord : public CImiVar
+class CImiVarExifGpsCoord : public CImiVarCopyable<CImiVarExifGpsCoord>
 {
     IMI_DECLARE_CLASS();
 
@@ -17,8 +17,6 @@ public:
     CImiVarExifGpsCoord(u32 numerator, u32 denominator);
 
     BOOL IsValid() const override;
-    CImiPtr<CImiVar> Clone() const override;
-    void CopyTo(CImiPtr<CImiVar>& target) const override;
     i32 GetCount() const override;
     i32 GetRawSize() const override;
     // 1 unless other is exactly this class; else by ToDegrees.

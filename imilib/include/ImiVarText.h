@@ -40,19 +40,17 @@ protected:
     CString m_text;
 };
 
-class CImiVarAscii : public CImiVarTextBase
+class CImiVarAscii : public CImiVarCopyable<CImiVarAscii, CImiVarTextBase>
 {
     IMI_DECLARE_CLASS();
 
 public:
-    CImiVarAscii() : CImiVarTextBase(IMI_TYPE_ASCII) {}
+    CImiVarAscii() : CImiVarCopyable(IMI_TYPE_ASCII) {}
     // count copies of c (NULs included); empty when count is below 1.
-    CImiVarAscii(i32 count, char c) : CImiVarTextBase(IMI_TYPE_ASCII, count, c) {}
-    CImiVarAscii(const char* data, i32 length) : CImiVarTextBase(IMI_TYPE_ASCII, data, length) {}
+    CImiVarAscii(i32 count, char c) : CImiVarCopyable(IMI_TYPE_ASCII, count, c) {}
+    CImiVarAscii(const char* data, i32 length) : CImiVarCopyable(IMI_TYPE_ASCII, data, length) {}
 
     BOOL IsValid() const override;
-    CImiPtr<CImiVar> Clone() const override;
-    void CopyTo(CImiPtr<CImiVar>& target) const override;
     i32 GetRawSize() const override;
     // Texts of two ASCII values without regard to case; any other value gives 0.
     i32 Compare(const CImiVar& other) const override;
@@ -65,16 +63,14 @@ public:
 // Its raw form: 8 bytes of character code, then the text. A comment read from a
 // file keeps those bytes and writes them back until its text changes, so JIS
 // and UNICODE comments survive a rewrite; a new text is written as ASCII.
-class CImiVarExifComment : public CImiVar
+class CImiVarExifComment : public CImiVarCopyable<CImiVarExifComment>
 {
     IMI_DECLARE_CLASS();
 
 public:
-    CImiVarExifComment() : CImiVar(IMI_TYPE_UNDEFINED) {}
+    CImiVarExifComment() : CImiVarCopyable(IMI_TYPE_UNDEFINED) {}
 
     BOOL IsValid() const override;
-    CImiPtr<CImiVar> Clone() const override;
-    void CopyTo(CImiPtr<CImiVar>& target) const override;
     // The kept raw size, else the length + 8.
     i32 GetCount() const override;
     i32 GetRawSize() const override;

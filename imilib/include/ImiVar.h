@@ -99,6 +99,32 @@ private:
     std::shared_ptr<const FilePrint> m_filePrint;
 };
 
+// Clone and CopyTo for a value class Derived with a CopyFrom(const Derived&):
+// the copy goes into the target in place when the target is exactly Derived.
+template <class Derived, class Base = CImiVar>
+class CImiVarCopyable : public Base
+{
+public:
+    CImiPtr<CImiVar> Clone() const override
+    {
+        CImiPtr<Derived> copy;
+        copy.CreateInstance();
+        copy->CopyFrom(static_cast<const Derived&>(*this));
+        return copy;
+    }
+
+    void CopyTo(CImiPtr<CImiVar>& target) const override
+    {
+        if (target && target->IsA(&Derived::ClassInfo))
+            static_cast<Derived*>(target.Get())->CopyFrom(static_cast<const Derived&>(*this));
+        else
+            target = Clone();
+    }
+
+protected:
+    using Base::Base;
+};
+
 // A new empty value for a registered tag, with the tag's minimum count of elements; null otherwise.
 CImiPtr<CImiVar> CreateValue(u32 tagId);
 // A new default-constructed value of the class for the type code; null for codes without one.

@@ -2,6 +2,7 @@
 // CImiBaseIo: what every I/O object of the library can do; CImiIoCloser closes
 // one at the end of a scope.
 #include "HResult.h"
+#include "ImiResult.h"
 #include "WinTypes.h"
 
 // Mode bits of Open: a reader passes IMI_IO_READ; IMI_IO_WRITE asks for writing.

@@ -57,12 +57,10 @@ CImiURational URationalFromFloat(float value);
 CImiURational URationalFromDouble(double value, i32 decimals);
 
 template <class Derived, typename Fraction>
-class CImiVarFractionArray : public CImiVar
+class CImiVarFractionArray : public CImiVarCopyable<Derived>
 {
 public:
     BOOL IsValid() const override;
-    CImiPtr<CImiVar> Clone() const override;
-    void CopyTo(CImiPtr<CImiVar>& target) const override;
     i32 GetCount() const override;
     i32 GetRawSize() const override;
     // 1 unless other is exactly this class; else by element 0's quotient.
