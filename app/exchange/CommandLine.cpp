@@ -69,15 +69,10 @@ CString LeadingBlanksRemoved(const CString& text)
 // follows that blank.
 CString FirstWord(const CString& text, CString* rest)
 {
-    const int blank = text.Find(' ');
-    if (blank < 0)
-    {
-        rest->Empty();
-        return text;
-    }
-    const CString word = text.Left(blank);
     // rest may be text itself.
-    *rest = text.Mid(blank + 1);
+    const int blank = text.Find(' ');
+    const CString word = blank < 0 ? text : text.Left(blank);
+    *rest = blank < 0 ? CString() : text.Mid(blank + 1);
     return word;
 }
 
@@ -114,6 +109,15 @@ CString ImportPath(CString rest, const char* missingPathMessage)
     return rest;
 }
 
+// The registry's lookup passes over empty names between slashes, so a name
+// written with its own leading slash would otherwise be taken.
+bool NamesATag(const CString& path, const CImiLibrary& library)
+{
+    if (path.Find("//") >= 0 || path.GetAt(path.GetLength() - 1) == '/')
+        return false;
+    return library.FindTagByPath(path) != nullptr;
+}
+
 std::unique_ptr<Command> EditCommand(const CString& rest, const CImiLibrary& library)
 {
     std::vector<CString> names;
@@ -144,7 +148,7 @@ std::unique_ptr<Command> EditCommand(const CString& rest, const CImiLibrary& lib
         if (value.IsEmpty())
             throw CCommandLineError("Syntax error in parameter value", "");
         const CString path = "/" + name;
-        if (library.TagIdFromPath(path) == 0)
+        if (!NamesATag(path, library))
             throw CCommandLineError("Invalid tag name:", path);
         names.push_back(path);
         values.push_back(value);
