@@ -147,6 +147,9 @@ TEST(CCommandLine, PairsBecomeTagPathsAndValues)
         {"a.jpg   Exif/Image/Artist   Jane Doe ,, Exif/Image/Model \"X\"",
          {"/Exif/Image/Artist", "/Exif/Image/Model"},
          {"Jane Doe ", "X"}},
+        {"a.jpg Exif/Image/Model \"X\" , Exif/Image/Artist Z",
+         {"/Exif/Image/Model", "/Exif/Image/Artist"},
+         {"X", "Z"}},
         // A keyword inside a value stays a value.
         {"a.jpg Exif/Image/Artist ClearExif Studio", {"/Exif/Image/Artist"}, {"ClearExif Studio"}},
         {"a.jpg Exif/Image/Artist ExportXML", {"/Exif/Image/Artist"}, {"ExportXML"}},

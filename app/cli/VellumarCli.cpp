@@ -8,8 +8,8 @@
 
 namespace {
 
-// An argument holding a blank is quoted, so that the shell's word splitting
-// gives back the text the front end expects. The commas that end a value
+// An argument holding a blank is quoted (unless it is already), so that the
+// shell's word splitting gives back the text the front end expects. The commas that end a value
 // ("Jane Doe",) stay outside its quotes, where they part the pairs.
 CString JoinArguments(int argc, char** argv)
 {
@@ -19,7 +19,7 @@ CString JoinArguments(int argc, char** argv)
         const CString argument(argv[i]);
         if (i > 1)
             text += ' ';
-        if (argument.Find(' ') < 0)
+        if (argument.Find(' ') < 0 || argument.GetAt(0) == '"')
         {
             text += argument;
             continue;

@@ -140,7 +140,9 @@ std::unique_ptr<Command> EditCommand(const CString& rest, const CImiLibrary& lib
         CString value = LeadingBlanksRemoved(valueText);
         if (!value.IsEmpty() && value.GetAt(0) == '"')
         {
-            // A quote that opens the value must close it.
+            // A quote that opens the value must close it; blanks before the
+            // comma are no part of a quoted value.
+            TrimBlanks(value);
             if (value.GetLength() < 2 || value.GetAt(value.GetLength() - 1) != '"')
                 throw CCommandLineError("Syntax error in parameter value", "");
             value = value.Mid(1, value.GetLength() - 2);
