@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 
@@ -274,6 +275,41 @@ TEST_F(CommandTest, ImportOfAMissingOrGarbageFileThrowsAndLeavesTheImage)
         EXPECT_EQ(outcome->message, CString(c.message));
         EXPECT_EQ(ReadBytes(path), bytes);
     }
+    EXPECT_TRUE(Leftovers().empty());
+}
+
+// Hostile files that open and read but cannot be written: the clear throws
+// "Error" and the original stays, byte for byte, in its place, not in the trash.
+TEST_F(CommandTest, AFailedWriteLeavesTheOriginalInPlaceAndOutOfTheTrash)
+{
+    const std::string trash = std::string(std::getenv("XDG_DATA_HOME")) + "/Trash/files";
+    const std::string prefix = std::filesystem::path(m_folder.Path()).filename().string();
+    size_t failedWrites = 0;
+    for (const std::string& name : FixtureNames("bad"))
+    {
+        const std::string path = CopyOf("bad", name);
+        const std::string unique = PathOf(prefix + "-" + name);
+        std::filesystem::rename(path, unique);
+        CImiPtr<CImiImage> image;
+        Library().OpenImage(image, unique.c_str());
+        if (!image || FAILED(image->ReadMetadata()))
+            continue;
+        image = nullptr;
+        SCOPED_TRACE(name);
+        const auto bytes = ReadBytes(unique);
+        CommandClearMetadata clear;
+        const auto outcome = Run(clear, unique);
+        if (!outcome)
+            continue;
+        ++failedWrites;
+        EXPECT_EQ(outcome->message, "Error");
+        EXPECT_EQ(outcome->detail, CString(unique));
+        EXPECT_EQ(ReadBytes(unique), bytes);
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(trash, ignored))
+            EXPECT_NE(entry.path().filename().string().rfind(prefix + "-" + name, 0), 0u) << entry.path();
+    }
+    EXPECT_GT(failedWrites, 0u);
     EXPECT_TRUE(Leftovers().empty());
 }
 
