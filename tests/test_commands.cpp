@@ -43,14 +43,21 @@ protected:
         return datum == image->exifData().end() ? std::string() : datum->toString();
     }
 
+    static std::string TrashFolder() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Trash/files"; }
+
     // The files whose names begin with "IMI": temporary files left behind.
     std::vector<std::string> Leftovers() const { return m_folder.NamesStartingWith("IMI"); }
 };
 
 TEST_F(CommandTest, ClearMetadataClearsExifIptcAndXmpAndTrashesTheOldFile)
 {
-    const std::string path = CopyOfImage("iptc-psAPP13-wIPTCmid.jpg");
-    ASSERT_FALSE(ListExiv2(path).iptc.empty());
+    const std::string name = std::filesystem::path(m_folder.Path()).filename().string() + ".jpg";
+    const std::string path = PathOf(name);
+    std::filesystem::rename(CopyOfImage("iptc-psAPP13-wIPTCmid.jpg"), path);
+    const auto bytes = ReadBytes(path);
+    const Exiv2Listing before = ListExiv2(path);
+    ASSERT_FALSE(before.iptc.empty());
+    ASSERT_FALSE(before.xmp.empty());
     CommandClearMetadata clear;
     EXPECT_FALSE(Run(clear, path));
     const Exiv2Listing after = ListExiv2(path);
@@ -58,6 +65,7 @@ TEST_F(CommandTest, ClearMetadataClearsExifIptcAndXmpAndTrashesTheOldFile)
     EXPECT_TRUE(after.iptc.empty());
     EXPECT_TRUE(after.xmp.empty());
     EXPECT_TRUE(Leftovers().empty());
+    EXPECT_EQ(ReadBytes(TrashFolder() + "/" + name), bytes);
 }
 
 TEST_F(CommandTest, EachSingleClearLeavesTheOtherBlocks)
@@ -66,15 +74,19 @@ TEST_F(CommandTest, EachSingleClearLeavesTheOtherBlocks)
     const Exiv2Listing before = ListExiv2(source);
     ASSERT_FALSE(before.exif.empty());
     ASSERT_FALSE(before.iptc.empty());
+    ASSERT_FALSE(before.xmp.empty());
     CommandClearExif clearExif;
     CommandClearIptc clearIptc;
+    CommandClearXmp clearXmp;
     struct Case
     {
         Command* command;
         bool exifKept;
         bool iptcKept;
+        bool xmpKept;
     };
-    for (const Case& c : {Case{&clearExif, false, true}, Case{&clearIptc, true, false}})
+    for (const Case& c : {Case{&clearExif, false, true, true}, Case{&clearIptc, true, false, true},
+                          Case{&clearXmp, true, true, false}})
     {
         const std::string path = PathOf("copy.jpg");
         std::filesystem::copy_file(source, path, std::filesystem::copy_options::overwrite_existing);
@@ -82,6 +94,8 @@ TEST_F(CommandTest, EachSingleClearLeavesTheOtherBlocks)
         const Exiv2Listing after = ListExiv2(path);
         EXPECT_EQ(!after.exif.empty(), c.exifKept);
         EXPECT_EQ(after.iptc == before.iptc, c.iptcKept);
+        EXPECT_EQ(!after.xmp.empty(), c.xmpKept);
+        EXPECT_EQ(after.iptc.empty(), !c.iptcKept);
     }
 }
 
@@ -282,7 +296,7 @@ TEST_F(CommandTest, ImportOfAMissingOrGarbageFileThrowsAndLeavesTheImage)
 // "Error" and the original stays, byte for byte, in its place, not in the trash.
 TEST_F(CommandTest, AFailedWriteLeavesTheOriginalInPlaceAndOutOfTheTrash)
 {
-    const std::string trash = std::string(std::getenv("XDG_DATA_HOME")) + "/Trash/files";
+    const std::string trash = TrashFolder();
     const std::string prefix = std::filesystem::path(m_folder.Path()).filename().string();
     size_t failedWrites = 0;
     for (const std::string& name : FixtureNames("bad"))
