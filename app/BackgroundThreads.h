@@ -4,20 +4,11 @@
 // UiChannel that runs on the user-interface thread while the worker waits.
 #include "AppMessages.h"
 #include "FolderTreeItem.h"
+#include "ImageFileExtensions.h"
 #include "UiChannel.h"
 
-#include <array>
 #include <atomic>
 #include <thread>
-
-// The image file extensions, in the order they are tested.
-constexpr std::array<const char*, 22> ImageFileExtensions{
-    ".tif", ".tiff", ".jpg", ".jpeg", ".nef", ".crw", ".cr2", ".mrw", ".png", ".pef", ".arw",
-    ".sr2", ".dng",  ".jp2", ".raf",  ".orf", ".psd", ".rw2", ".pgf", ".sp2", ".raw", ".exv",
-};
-
-// True when the name ends in one of ImageFileExtensions, letter case aside.
-bool HasImageFileExtension(const CString& name);
 
 // One worker thread with a stop flag.
 class CThreadImpl

@@ -7,10 +7,10 @@
 //     bench_exchange [count]     copies of the fixture JPEGs, 1000 by default
 #include "BenchFiles.h"
 #include "ExcelExchange.h"
-#include "ExchangeSink.h"
 #include "ImiImage.h"
 #include "ImiLibrary.h"
 #include "RecordApplier.h"
+#include "SilentExchangeSink.h"
 #include "TextExchange.h"
 #include "XmlExchange.h"
 
@@ -26,17 +26,10 @@ constexpr size_t kDefaultCount = 1000;
 constexpr size_t kImagesPerWorkbook = 200;
 
 // The progress dialog and message boxes of a run nobody watches.
-class CSilentSink : public IExchangeSink
+class CSilentSink : public CSilentExchangeSink
 {
 public:
-    void OnWorkStart(int, int) override {}
-    void OnWorkEnd(HRESULT, int) override {}
-    void SetStatusText(const CString&) override {}
-    void StepIt() override {}
-    void AppendText(const CString&) override {}
-    void AppendNewLine() override {}
     void ShowMessage(const CString& text, const CString&) override { std::fprintf(stderr, "%s\n", text.GetString()); }
-    void OnImageUpdated(const CString&, CImiImage&) override {}
 };
 
 // Runs step over every file as the work driver does (open, read, step); the files done.

@@ -1,0 +1,25 @@
+#pragma once
+// Command: one metadata action of the command-line front end, executed once
+// for every image it processes. A command that changes the image writes the
+// file back itself; its failures leave it as a thrown CCommandLineError.
+#include "ImiPtr.h"
+
+class CImiImage;
+
+class Command
+{
+public:
+    Command() = default;
+    virtual ~Command() = default;
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
+
+    // The image is open and its metadata has been read.
+    virtual void Execute(CImiPtr<CImiImage>& image) = 0;
+};
+
+// The commands' save: writes the image into its own file through a temporary
+// "IMI" file in its folder; the old file goes to the trash. A failed write or
+// swap leaves the original as it was and throws "Error" with the path. The
+// image is released.
+void ReplaceFileThroughTemp(CImiPtr<CImiImage>& image);
