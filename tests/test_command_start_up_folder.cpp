@@ -1,14 +1,14 @@
 #include "CommandStartUpFolder.h"
 #include "RegKey.h"
-#include "ScratchFolder.h"
+#include "TempFolder.h"
 #include "SettingsStore.h"
 
 #include <gtest/gtest.h>
 
 TEST(CommandStartUpFolder, StoresTheFolderBesideTheOtherSettings)
 {
-    CScratchFolder folder;
-    const CString store = CString((folder / "config/Ferncroft/VellumarProDemo.ini").c_str());
+    CTempFolder folder;
+    const CString store = CString(folder.PathOf("config/Ferncroft/VellumarProDemo.ini").c_str());
     ASSERT_TRUE(CommandStartUpFolder("/first").Store(store));
     RegKey version;
     ASSERT_EQ(version.Create(store), S_OK);
@@ -29,7 +29,7 @@ TEST(CommandStartUpFolder, StoresTheFolderBesideTheOtherSettings)
 
 TEST(CommandStartUpFolder, FailsWhenTheSettingsFileCannotBeMade)
 {
-    CScratchFolder folder;
+    CTempFolder folder;
     folder.Write("blocker", "a file where a folder should be");
-    EXPECT_FALSE(CommandStartUpFolder("/photos").Store(CString((folder / "blocker/VellumarProDemo.ini").c_str())));
+    EXPECT_FALSE(CommandStartUpFolder("/photos").Store(CString(folder.PathOf("blocker/VellumarProDemo.ini").c_str())));
 }
