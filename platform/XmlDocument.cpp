@@ -1,7 +1,7 @@
 #include "XmlDocument.h"
 
 #include "CodePage.h"
-#include "FileSave.h"
+#include "AtomicFileWrite.h"
 
 #include <libxml/xmlsave.h>
 
@@ -33,7 +33,7 @@ HRESULT SaveXmlDocument(xmlDoc* doc, const CString& path)
     xmlDocDumpFormatMemoryEnc(doc, &text, &size, "UTF-8", 1);
     if (!text)
         return E_OUTOFMEMORY;
-    const HRESULT hr = SaveFileContent(path, text, static_cast<size_t>(size));
+    const HRESULT hr = WriteFileAtomically(path, std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size)));
     xmlFree(text);
     return hr;
 }

@@ -26,5 +26,5 @@ bool IsXmlElement(const xmlNode* node, const char* name);
 // The element's text content, converted from UTF-8 to the ANSI code page.
 CString XmlNodeText(xmlNode* node);
 
-// Saves the document, indented and in UTF-8, through SaveFileContent.
+// Saves the document, indented and in UTF-8, through WriteFileAtomically.
 HRESULT SaveXmlDocument(xmlDoc* doc, const CString& path);

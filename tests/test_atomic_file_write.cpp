@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -110,4 +111,22 @@ TEST(WriteFileAtomically, FolderInThePlaceOfTheFileIsRefused)
 {
     CTempFolder folder;
     EXPECT_TRUE(FAILED(WriteFileAtomically(CString(folder.Path()), "x")));
+}
+
+TEST(WriteFileAtomically, ReplacesTheOldContentWholly)
+{
+    CTempFolder folder;
+    const std::string path = folder.Write("table.xml", "a much longer old content");
+    ASSERT_EQ(WriteFileAtomically(CString(path.c_str()), "new"), S_OK);
+    EXPECT_EQ(ReadText(path), "new");
+    ASSERT_EQ(WriteFileAtomically(CString(path.c_str()), ""), S_OK);
+    EXPECT_EQ(ReadText(path), "");
+    EXPECT_EQ(folder.NamesStartingWith(""), std::vector<std::string>{"table.xml"});
+}
+
+TEST(WriteFileAtomically, AMissingFolderIsRefusedWithItsCode)
+{
+    CTempFolder folder;
+    EXPECT_EQ(WriteFileAtomically(CString(folder.PathOf("no/such/folder/x.xml").c_str()), "x"), HResultFromErrno(ENOENT));
+    EXPECT_TRUE(folder.NamesStartingWith("").empty());
 }
