@@ -198,7 +198,7 @@ protected:
                 ASSERT_EQ(ReadWorkbookForImport(CString(path + ".xls"), sink, tags, values), S_OK);
                 ApplyImportedPairs(*metadata, tags, values, unavailable);
             }
-            ASSERT_EQ(image->WriteMetadataReplacing(false), S_OK);
+            ASSERT_EQ(image->WriteMetadataReplacing(false), m_expectedImportResult);
         }
         else
         {
@@ -209,13 +209,19 @@ protected:
                 hr = ImportSingleWorkbook(CString(exchangePath), listed, options, sink, unavailable);
             else
                 hr = ImportSingleXml(CString(exchangePath), listed, options, sink, unavailable);
-            ASSERT_EQ(hr, S_OK) << sink.log;
-            EXPECT_NE(sink.log.find("Import complited successfully!"), std::string::npos) << sink.log;
+            ASSERT_EQ(hr, m_expectedImportResult) << sink.log;
+            if (hr == S_OK)
+            {
+                EXPECT_NE(sink.log.find("Import complited successfully!"), std::string::npos) << sink.log;
+            }
         }
         m_unavailable = unavailable.Paths();
     }
 
     // The library's own road: the image's XML document, exported and imported back.
+    // Its write is refused where Exiv2 would drop metadata the set holds (a maker
+    // note's preview pointer, a CRW's maker note): the file stays as the clear
+    // left it, and every format's import must be refused the same way.
     void ReferenceRoad(const std::string& path)
     {
         const std::string document = path + ".xml";
@@ -228,11 +234,14 @@ protected:
         CImiPtr<CImiImage> image = OpenAndRead(path);
         ASSERT_TRUE(image);
         ASSERT_EQ(image->ImportMetadataXml(document.c_str()), S_OK);
-        ASSERT_EQ(image->WriteMetadataReplacing(false), S_OK);
+        m_expectedImportResult = image->WriteMetadataReplacing(false);
+        ASSERT_TRUE(m_expectedImportResult == S_OK || m_expectedImportResult == E_IMI_WRITE_LOST_DATA)
+            << m_expectedImportResult;
     }
 
     std::vector<CString> m_unavailable;
     HRESULT m_expectedWorkbookResult = S_OK;
+    HRESULT m_expectedImportResult = S_OK;
 };
 
 }  // namespace
