@@ -170,7 +170,7 @@ TEST_F(RecordApplier, ValueEqualToTheHeldOneAndReadOnlyTagsLeaveTheSetUnflagged)
     CRecordApplier applier(*metadata);
     // The stored fraction, however the text writes it, is the value held.
     EXPECT_TRUE(applier.Apply("/Exif/Photo/FNumber", heldText));
-    EXPECT_FALSE(applier.Apply("/Exif/MakerNote/ByteOrder", "II"));
+    EXPECT_TRUE(applier.Apply("/Exif/MakerNote/ByteOrder", "II"));
     applier.Finish();
     for (CImiMetadata::Position at = metadata->GetFirstPosition(0); at; metadata->GetNextPosition(at, 0))
         EXPECT_FALSE(metadata->GetAt(at).IsModified()) << std::hex << metadata->GetAt(at).GetTagId();

@@ -32,14 +32,18 @@ public:
         questions.push_back(text.GetString());
         return true;
     }
-    bool ChooseFile(const CFileDialogSpec&, CString& path) override
+    bool ChooseFile(const CFileDialogSpec& spec, CString& path) override
     {
+        dialogs.push_back(spec);
         path = chosen.c_str();
         return !chosen.empty();
     }
+    void ShowMessage(const CString& text, const CString&) override { messages.push_back(text.GetString()); }
 
     std::vector<std::string> questions;
     std::string chosen;
+    std::vector<CFileDialogSpec> dialogs;
+    std::vector<std::string> messages;
 };
 
 std::string LogText(CMainFrame* frame)
@@ -122,17 +126,20 @@ const std::vector<std::string> kPhotos = {"exiv2-canon-eos-300d.jpg", "exiv2-nik
 TEST_F(WorkCommandsTest, TheWorkCommandsAreEnabledByASelectionAndTheirBuiltForm)
 {
     ListCopies("images", kPhotos);
+    constexpr CommandId kExchange[] = {ID_IMPORT_XML, ID_EXPORT_XML, ID_IMPORT_EXCEL, ID_EXPORT_EXCEL, ID_IMPORT_CSV,
+                                       ID_EXPORT_CSV};
     for (const CommandId id : {ID_CLEAR_EXIF, ID_CLEAR_IPTC, ID_CLEAR_XMP, ID_CLEAR_ALL, ID_COPY_EXIF_TO_XMP,
-                               ID_COPY_XMP_TO_EXIF, ID_COPY_IPTC_TO_XMP, ID_COPY_XMP_TO_IPTC, ID_IMPORT_XML,
-                               ID_EXPORT_XML})
+                               ID_COPY_XMP_TO_EXIF, ID_COPY_IPTC_TO_XMP, ID_COPY_XMP_TO_IPTC})
         EXPECT_TRUE(IsEnabled(id)) << id;
-    // Not built yet: the edit dialogs, the options, the other exchanges and the one-file forms.
-    for (const CommandId id : {ID_EDIT_METADATA, ID_OPTIONS, ID_IMPORT_EXCEL, ID_EXPORT_EXCEL, ID_IMPORT_CSV,
-                               ID_EXPORT_CSV, ID_CREATE_TEMPLATE})
+    for (const int oneFile : {0, 1})
+    {
+        m_frame->Options().oneFileExchange = static_cast<u32>(oneFile);
+        for (const CommandId id : kExchange)
+            EXPECT_TRUE(IsEnabled(id)) << id << ", one file " << oneFile;
+    }
+    // Not built yet: the edit dialogs and the options.
+    for (const CommandId id : {ID_EDIT_METADATA, ID_OPTIONS, ID_CREATE_TEMPLATE})
         EXPECT_FALSE(IsEnabled(id)) << id;
-    m_frame->Options().oneFileExchange = 1;
-    EXPECT_FALSE(IsEnabled(ID_IMPORT_XML));
-    EXPECT_FALSE(IsEnabled(ID_EXPORT_XML));
     m_frame->FileList()->SetItemState(0, 0, wxLIST_STATE_SELECTED);
     m_frame->FileList()->SetItemState(1, 0, wxLIST_STATE_SELECTED);
     m_frame->FileList()->SetItemState(2, 0, wxLIST_STATE_SELECTED);

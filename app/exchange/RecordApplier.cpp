@@ -97,8 +97,12 @@ bool CRecordApplier::Apply(const CString& tagPath, const CString& valueText)
     const CImiLibrary* library = CImiLibrary::GetInstance();
     const u32 tagId = library->TagIdFromPath(tagPath);
     const CTagsRegNodeTag* tag = tagId ? library->FindTagById(tagId) : nullptr;
-    if (!tag || (tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY)))
+    if (!tag || (tag->GetFlags() & IMI_TAG_SYSTEM))
         return false;
+    // What the file's layout gives (a maker note's offset and byte order) is
+    // exported but written by no import, as the XML document's import passes it over.
+    if (tag->GetFlags() & IMI_TAG_READONLY)
+        return true;
     return d->Apply(*tag, tagId, valueText);
 }
 

@@ -37,8 +37,9 @@ public:
     CRecordApplier& operator=(const CRecordApplier&) = delete;
 
     // False, the set unchanged, when the registry lacks the path, the tag is
-    // System or ReadOnly, or no parse reads the text (ParseRecordText). A value
-    // equal to the one the item holds leaves the item unflagged.
+    // System, or no parse reads the text (ParseRecordText). A ReadOnly tag is
+    // passed over, the set unchanged. A value equal to the one the item holds
+    // leaves the item unflagged.
     bool Apply(const CString& tagPath, const CString& valueText);
     // Called once after the last record, before the set is written.
     void Finish();
