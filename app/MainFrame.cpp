@@ -161,6 +161,10 @@ const CMainFrame::CCommandRow* CMainFrame::FindCommandRow(CommandId id)
         {ID_COPY_XMP_TO_IPTC, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
         {ID_IMPORT_XML, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
         {ID_EXPORT_XML, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
+        {ID_IMPORT_EXCEL, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
+        {ID_EXPORT_EXCEL, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
+        {ID_IMPORT_CSV, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
+        {ID_EXPORT_CSV, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
     };
     for (const CCommandRow& row : rows)
         if (row.id == id)
@@ -756,6 +760,16 @@ void CMainFrame::ShowItemProperties(const CFileEntry& entry)
 int CMainFrame::GetSelectedCount() const
 {
     return m->fileList->GetSelectedItemCount();
+}
+
+int CMainFrame::GetRowCount() const
+{
+    return m->fileList->GetItemCount();
+}
+
+bool CMainFrame::IsRowSelected(int row) const
+{
+    return m->fileList->GetItemState(row, wxLIST_STATE_SELECTED) != 0;
 }
 
 CString CMainFrame::GetRowPath(int row) const

@@ -89,6 +89,8 @@ private:
 
     // The work path's view of the frame.
     int GetSelectedCount() const override;
+    int GetRowCount() const override;
+    bool IsRowSelected(int row) const override;
     CString GetRowPath(int row) const override;
     void RefreshRow(int row, const CImiMetadata* metadata) override;
     void FinishRow(int row) override;

@@ -4,11 +4,14 @@
 // without a row is not built (the exchange works plug in with theirs).
 #include "AppMessages.h"
 #include "CString.h"
+#include "RecordApplier.h"
 #include "SettingsRecords.h"
 
 #include <vector>
 
 class CImiImage;
+class IExchangeSink;
+struct ExchangeOptions;
 
 // What the per-file operations read and fill besides the image.
 struct CWorkContext
@@ -18,8 +21,17 @@ struct CWorkContext
     // The exchange file chosen last; also the file some error reports name.
     CString exchangePath;
     // Tag paths whose imported value was refused, listed after the work.
-    std::vector<CString> unavailableTags;
+    CUnavailableTags unavailableTags;
+    // The workbook's rows that work 6 applies to every image, tag paths and values.
+    std::vector<CString> importedTags;
+    std::vector<CString> importedValues;
+    // Where the exchange roads report their messages.
+    IExchangeSink* sink = nullptr;
 };
+
+// The exchange roads' options of a context: the template when it is in use,
+// the recycle switch.
+ExchangeOptions ExchangeOptionsOf(const CWorkContext& context);
 
 // Treats one opened and read image of the file at path. For a work that
 // writes, a success leaves the image to be written into its file.

@@ -1,18 +1,28 @@
 #include "WorkRunner.h"
 
+#include "ExcelExchange.h"
 #include "FileIdentity.h"
 #include "ImiImage.h"
 #include "ImiMetadata.h"
 #include "PathUtils.h"
+#include "TextExchange.h"
 #include "WorkSeams.h"
+#include "XmlExchange.h"
 
 #include <cerrno>
 
 namespace {
 
-constexpr CFileDialogSpec kOpenXmlDialog{
-    false, "xml", nullptr, "XML Files (*.xml)|*.xml|All Files (*.*)|*.*", true, true,
-};
+constexpr const char kXmlFilter[] = "XML Files (*.xml)|*.xml|All Files (*.*)|*.*";
+constexpr const char kExcelFilter[] = "Microsoft Office Excel (*.xls)|*.xls|All Files (*.*)|*.*";
+constexpr const char kTextFilter[] = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
+
+constexpr CFileDialogSpec kOpenXmlDialog{false, "xml", nullptr, kXmlFilter, true, true};
+constexpr CFileDialogSpec kOpenExcelDialog{false, "xls", nullptr, kExcelFilter, true, false};
+constexpr CFileDialogSpec kOpenTextDialog{false, "txt", nullptr, kTextFilter, true, true};
+constexpr CFileDialogSpec kSaveXmlDialog{true, "xml", "Export_XML", kXmlFilter, true, true};
+constexpr CFileDialogSpec kSaveExcelDialog{true, "xls", "Export_Excel", kExcelFilter, true, false};
+constexpr CFileDialogSpec kSaveTextDialog{true, "txt", "Export_CSV", kTextFilter, true, true};
 
 constexpr const char kLogOk[] = " ... OK.";
 constexpr const char kLogFail[] = " ... Fail.";
@@ -30,6 +40,18 @@ enum class CommandForm
     ChooseFile,
 };
 
+// The one-file form of an exchange command.
+enum class OneFileRoad
+{
+    None,
+    ExportXml,
+    ImportXml,
+    ExportExcel,
+    ImportExcel,
+    ExportText,
+    ImportText,
+};
+
 struct CWorkCommand
 {
     CommandId id;
@@ -37,29 +59,37 @@ struct CWorkCommand
     CommandForm form;
     const char* confirmation;
     const CFileDialogSpec* dialog;
-    // The per-image form of an exchange command: with oneFileExchange on the command
-    // means its one-file form, which is not built here.
-    bool perImage;
+    // With switch 6 on: the road, and its file dialog (the same as the
+    // per-image form's for the imports, a save dialog for the exports).
+    OneFileRoad oneFile;
+    const CFileDialogSpec* oneFileDialog;
 };
 
 using Form = CommandForm;
+using Road = OneFileRoad;
 
-// command  work  form  confirmation  dialog  per-image form
+// command  work  form  confirmation  dialog  one-file road  one-file dialog
 constexpr CWorkCommand kWorkCommands[] = {
     {ID_CLEAR_EXIF, WORK_CLEAR_EXIF, Form::Confirmed, "Are you sure you want to clear Exif data in selected files ?",
-     nullptr, false},
+     nullptr, Road::None, nullptr},
     {ID_CLEAR_IPTC, WORK_CLEAR_IPTC, Form::Confirmed, "Are you sure you want to clear Iptc data in selected files ?",
-     nullptr, false},
+     nullptr, Road::None, nullptr},
     {ID_CLEAR_XMP, WORK_CLEAR_XMP, Form::Confirmed, "Are you sure you want to clear Xmp data in selected files ?",
-     nullptr, false},
+     nullptr, Road::None, nullptr},
     {ID_CLEAR_ALL, WORK_CLEAR_ALL, Form::Confirmed,
-     "Are you sure you want to clear Exif/Iptc/Xmp data in selected files ?", nullptr, false},
-    {ID_COPY_EXIF_TO_XMP, WORK_COPY_EXIF_TO_XMP, Form::Direct, nullptr, nullptr, false},
-    {ID_COPY_XMP_TO_EXIF, WORK_COPY_XMP_TO_EXIF, Form::Direct, nullptr, nullptr, false},
-    {ID_COPY_IPTC_TO_XMP, WORK_COPY_IPTC_TO_XMP, Form::Direct, nullptr, nullptr, false},
-    {ID_COPY_XMP_TO_IPTC, WORK_COPY_XMP_TO_IPTC, Form::Direct, nullptr, nullptr, false},
-    {ID_IMPORT_XML, WORK_IMPORT_XML, Form::ChooseFile, nullptr, &kOpenXmlDialog, true},
-    {ID_EXPORT_XML, WORK_EXPORT_XML, Form::Direct, nullptr, nullptr, true},
+     "Are you sure you want to clear Exif/Iptc/Xmp data in selected files ?", nullptr, Road::None, nullptr},
+    {ID_COPY_EXIF_TO_XMP, WORK_COPY_EXIF_TO_XMP, Form::Direct, nullptr, nullptr, Road::None, nullptr},
+    {ID_COPY_XMP_TO_EXIF, WORK_COPY_XMP_TO_EXIF, Form::Direct, nullptr, nullptr, Road::None, nullptr},
+    {ID_COPY_IPTC_TO_XMP, WORK_COPY_IPTC_TO_XMP, Form::Direct, nullptr, nullptr, Road::None, nullptr},
+    {ID_COPY_XMP_TO_IPTC, WORK_COPY_XMP_TO_IPTC, Form::Direct, nullptr, nullptr, Road::None, nullptr},
+    {ID_IMPORT_XML, WORK_IMPORT_XML, Form::ChooseFile, nullptr, &kOpenXmlDialog, Road::ImportXml, &kOpenXmlDialog},
+    {ID_EXPORT_XML, WORK_EXPORT_XML, Form::Direct, nullptr, nullptr, Road::ExportXml, &kSaveXmlDialog},
+    {ID_IMPORT_EXCEL, WORK_APPLY_EXCEL_ROWS, Form::ChooseFile, nullptr, &kOpenExcelDialog, Road::ImportExcel,
+     &kOpenExcelDialog},
+    {ID_EXPORT_EXCEL, WORK_EXPORT_EXCEL, Form::Direct, nullptr, nullptr, Road::ExportExcel, &kSaveExcelDialog},
+    {ID_IMPORT_CSV, WORK_IMPORT_CSV, Form::ChooseFile, nullptr, &kOpenTextDialog, Road::ImportText,
+     &kOpenTextDialog},
+    {ID_EXPORT_CSV, WORK_EXPORT_CSV, Form::Direct, nullptr, nullptr, Road::ExportText, &kSaveTextDialog},
 };
 
 const CWorkCommand* FindCommand(CommandId id)
@@ -74,18 +104,17 @@ const CWorkCommand* FindCommand(CommandId id)
 
 CWorkRunner::CWorkRunner(IWorkHost& host, IWorkProgress& progress, IWorkPrompts& prompts,
                          const COptionsBlock& options, const CExportTemplate& exportTemplate, IFileOperations& ops)
-    : m_host(host), m_progress(progress), m_prompts(&prompts), m_options(options), m_ops(ops)
+    : m_host(host), m_progress(progress), m_prompts(&prompts), m_options(options), m_ops(ops),
+      m_sink(*this, host, progress)
 {
     m_context.options = &options;
     m_context.exportTemplate = &exportTemplate;
+    m_context.sink = &m_sink;
 }
 
 bool CWorkRunner::CanRunCommand(CommandId id) const
 {
-    const CWorkCommand* command = FindCommand(id);
-    if (!command || (command->perImage && m_options.oneFileExchange != 0))
-        return false;
-    return !m_host.IsWorking() && m_host.GetSelectedCount() > 0;
+    return FindCommand(id) && !m_host.IsWorking() && m_host.GetSelectedCount() > 0;
 }
 
 void CWorkRunner::RunCommand(CommandId id)
@@ -93,6 +122,13 @@ void CWorkRunner::RunCommand(CommandId id)
     if (!CanRunCommand(id))
         return;
     const CWorkCommand& command = *FindCommand(id);
+    if (command.oneFile != OneFileRoad::None && m_options.oneFileExchange != 0)
+    {
+        CString path;
+        if (m_prompts->ChooseFile(*command.oneFileDialog, path))
+            RunOneFile(id, path);
+        return;
+    }
     switch (command.form)
     {
     case CommandForm::Direct:
@@ -110,7 +146,59 @@ void CWorkRunner::RunCommand(CommandId id)
         break;
     }
     }
+    if (command.work == WORK_APPLY_EXCEL_ROWS &&
+        FAILED(ReadWorkbookForImport(m_context.exchangePath, m_sink, m_context.importedTags, m_context.importedValues)))
+        return;
     StartWork(command.work);
+}
+
+void CWorkRunner::RunOneFile(CommandId id, const CString& exchangePath)
+{
+    if (!m_host.StopWorkers())
+        return;
+    m_context.exchangePath = exchangePath;
+    m_context.unavailableTags.Clear();
+    std::vector<CString> selected;
+    std::vector<CString> listed;
+    for (int row = 0; row < m_host.GetRowCount(); ++row)
+    {
+        listed.push_back(m_host.GetRowPath(row));
+        if (m_host.IsRowSelected(row))
+            selected.push_back(listed.back());
+    }
+    const ExchangeOptions options = ExchangeOptionsOf(m_context);
+    CUnavailableTags& unavailable = m_context.unavailableTags;
+    m_workStarted = false;
+    HRESULT hr = S_OK;
+    switch (FindCommand(id)->oneFile)
+    {
+    case OneFileRoad::None:
+        return;
+    case OneFileRoad::ExportXml:
+        hr = ExportSingleXml(selected, exchangePath, options, m_sink);
+        break;
+    case OneFileRoad::ImportXml:
+        hr = ImportSingleXml(exchangePath, listed, options, m_sink, unavailable);
+        break;
+    case OneFileRoad::ExportExcel:
+        hr = ExportSingleWorkbook(selected, exchangePath, options, m_sink);
+        break;
+    case OneFileRoad::ImportExcel:
+        // A workbook that cannot be opened or read has had its message box.
+        ImportSingleWorkbook(exchangePath, listed, options, m_sink, unavailable);
+        return;
+    case OneFileRoad::ExportText:
+        hr = ExportSingleText(selected, exchangePath, options, m_sink);
+        break;
+    case OneFileRoad::ImportText:
+        hr = ImportSingleText(exchangePath, listed, options, m_sink, unavailable);
+        break;
+    }
+    // A road that failed before its work started has shown nothing yet.
+    if (FAILED(hr) && !m_workStarted)
+        m_prompts->ShowMessage(hr == E_FILE_IN_USE ? ErrorMessage(hr)
+                                                   : "The file " + exchangePath + " cannot be opened.",
+                               "Vellumar");
 }
 
 void CWorkRunner::StartWork(WorkId work)
@@ -123,6 +211,7 @@ void CWorkRunner::StartWork(WorkId work)
 void CWorkRunner::OnWorkStart(int count, i32 work)
 {
     m_firstFailure = S_OK;
+    m_workStarted = true;
     m_progress.Open(count);
     m_host.ReleaseCurrentImage();
     if (work == WORK_WRITE_METADATA)
@@ -215,10 +304,10 @@ void CWorkRunner::OnWorkEnd(HRESULT code, i32 work)
             return;
     }
     if (kind && kind->listsUnavailableTags)
-        for (const CString& tag : m_context.unavailableTags)
+        for (const CString& message : m_context.unavailableTags.Messages())
         {
             m_progress.AppendNewLine();
-            m_progress.AppendText("The tag " + tag + " is not available for editing");
+            m_progress.AppendText(message);
         }
 }
 

@@ -8,6 +8,7 @@
 // line and the work goes on with the next file; such a work never ends with a
 // success text: its end reports the first failure.
 #include "ResourceIds.h"
+#include "WorkExchangeSink.h"
 #include "WorkKinds.h"
 
 class CImiImage;
@@ -26,6 +27,7 @@ public:
     CWorkRunner& operator=(const CWorkRunner&) = delete;
 
     void SetPrompts(IWorkPrompts& prompts) { m_prompts = &prompts; }
+    IWorkPrompts& Prompts() { return *m_prompts; }
 
     // True when id is a work command that can run now: its form is built,
     // rows are selected and no work runs.
@@ -47,6 +49,9 @@ public:
 
 private:
     void StartWork(WorkId work);
+    // The one-file form of an exchange command (switch 6 on), on this thread:
+    // the road sends the work's start and end itself.
+    void RunOneFile(CommandId id, const CString& exchangePath);
     HRESULT TreatFile(const CWorkKind& kind, int row, const CString& path);
     HRESULT WriteImage(CImiImage& image, const CString& path, const struct CFileIdentity& identity);
     void LogEnd(HRESULT code, const CWorkKind* kind);
@@ -57,6 +62,9 @@ private:
     const COptionsBlock& m_options;
     IFileOperations& m_ops;
     CWorkContext m_context;
+    CWorkExchangeSink m_sink;
+    // A one-file road has started its work (it may fail before).
+    bool m_workStarted = false;
     // The first failure of the running work; S_OK while every file went well.
     HRESULT m_firstFailure = S_OK;
 };

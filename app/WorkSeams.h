@@ -14,6 +14,8 @@ public:
     virtual ~IWorkHost() = default;
 
     virtual int GetSelectedCount() const = 0;
+    virtual int GetRowCount() const = 0;
+    virtual bool IsRowSelected(int row) const = 0;
     // The path of a row's file; empty when there is no such row.
     virtual CString GetRowPath(int row) const = 0;
     // Gives a row the values of metadata for its columns (null: none).
@@ -58,6 +60,8 @@ public:
     virtual bool Confirm(const CString& text) = 0;
     // The file dialog of spec; true, with path set, for OK.
     virtual bool ChooseFile(const CFileDialogSpec& spec, CString& path) = 0;
+    // A message box with an OK button and no icon.
+    virtual void ShowMessage(const CString& text, const CString& caption) = 0;
 };
 
 // The progress dialog of a work: status line, bar and log.

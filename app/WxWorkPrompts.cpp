@@ -27,3 +27,9 @@ bool CWxWorkPrompts::ChooseFile(const CFileDialogSpec& spec, CString& path)
     path = CString(bytes.data());
     return true;
 }
+
+void CWxWorkPrompts::ShowMessage(const CString& text, const CString& caption)
+{
+    wxMessageBox(wxString::FromUTF8(text.GetString(), text.GetLength()),
+                 wxString::FromUTF8(caption.GetString(), caption.GetLength()), wxOK, m_owner);
+}

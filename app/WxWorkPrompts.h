@@ -12,6 +12,7 @@ public:
 
     bool Confirm(const CString& text) override;
     bool ChooseFile(const CFileDialogSpec& spec, CString& path) override;
+    void ShowMessage(const CString& text, const CString& caption) override;
 
 private:
     wxWindow* m_owner;

@@ -31,6 +31,8 @@ public:
     explicit CBenchHost(const std::vector<std::string>& paths) : m_paths(paths) {}
 
     int GetSelectedCount() const override { return static_cast<int>(m_paths.size()); }
+    int GetRowCount() const override { return GetSelectedCount(); }
+    bool IsRowSelected(int) const override { return true; }
     int GetNextSelected(int row) const override { return row + 1 < GetSelectedCount() ? row + 1 : -1; }
     CString GetRowPath(int row) const override { return m_paths[static_cast<size_t>(row)].c_str(); }
     void RefreshRow(int, const CImiMetadata*) override {}
@@ -85,6 +87,7 @@ public:
     void AppendNewLine() override {}
     bool Confirm(const CString&) override { return true; }
     bool ChooseFile(const CFileDialogSpec&, CString&) override { return false; }
+    void ShowMessage(const CString&, const CString&) override {}
 
     size_t succeeded = 0;
     size_t failed = 0;

@@ -2,10 +2,11 @@
 
 #include "CFormat.h"
 #include "ImiUtils.h"
-#include "ImiVarExiv2.h"
+#include "ImiValueText.h"
 #include "TagsRegistryServer.h"
 #include "XmlDocument.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -65,131 +66,6 @@ bool IsOfGroup(u32 tagId, u16 group)
     return (tagId >> 16) == group;
 }
 
-// The raw bytes of a value; false for one without a raw form.
-bool RawBytesOf(const CImiVar& value, std::vector<BYTE>& out)
-{
-    const i32 size = value.GetRawSize();
-    if (size < 0)
-        return false;
-    out.assign(static_cast<size_t>(size), 0);
-    return size == 0 || value.WriteRaw(out.data(), size, IMI_LITTLE_ENDIAN);
-}
-
-// The same type, count and bytes: what a write of one puts into the file is the other.
-bool IsIdentical(const CImiVar& a, const CImiVar& b)
-{
-    std::vector<BYTE> first;
-    std::vector<BYTE> second;
-    return a.GetType().GetCode() == b.GetType().GetCode() && a.GetCount() == b.GetCount() &&
-           RawBytesOf(a, first) && RawBytesOf(b, second) && first == second;
-}
-
-// Identical, or of one class with one text: fractions that are numerically equal,
-// a comment's text under another character code.
-bool IsSameValue(const CImiVar& a, const CImiVar& b)
-{
-    if (IsIdentical(a, b))
-        return true;
-    CString first;
-    CString second;
-    return a.GetClassId() == b.GetClassId() && a.GetCount() == b.GetCount() && a.ToString(first, 0) &&
-           b.ToString(second, 0) && first == second;
-}
-
-// A value of the plain class of type parsed from text.
-bool ParseAsType(u16 type, const CString& text, CImiPtr<CImiVar>& out)
-{
-    CImiPtr<CImiVar> value = CreateValueOfType(CImiType(type));
-    if (!value || !value->FromString(text, 0))
-        return false;
-    out = value;
-    return true;
-}
-
-// The text of an imported value as a value of the tag. The reader keeps an EXIF tag
-// that the file holds in another EXIF type in that type and the export names it,
-// so such a type is tried first (an "ascii" says nothing: every text reads as one);
-// then the tag's own parse, the plain form of its class (which the export writes
-// where a formatter's text does not read back), and the plain class of the type.
-bool ParseImportedValue(const CTagsRegNodeTag& tag, u32 tagId, u16 type, const CString& text,
-                        CImiPtr<CImiVar>& out)
-{
-    Exiv2::TypeId exifType;
-    const bool otherExifType = GroupOfId(tagId) == IMI_GROUP_EXIF && type != tag.GetType() &&
-                               type != IMI_TYPE_ASCII && TypeToExiv2(type, &exifType);
-    if (otherExifType && ParseAsType(type, text, out))
-        return true;
-    CImiPtr<CImiVar> value;
-    if (tag.ParseText(value, text) && value)
-    {
-        out = value;
-        return true;
-    }
-    value = CreateValue(tagId);
-    if (tag.HasTextParser() && value && value->FromString(text, 0))
-    {
-        out = value;
-        return true;
-    }
-    return !otherExifType && ParseAsType(type, text, out);
-}
-
-// A value's text in the plain class of its type, fractions as stored (neither
-// reduced nor shown as infinite); false for a value without a raw form.
-bool PlainTextOf(const CImiVar& value, CString& out)
-{
-    const u16 type = value.GetType().GetCode();
-    std::vector<BYTE> raw;
-    if (!RawBytesOf(value, raw) || raw.empty())
-        return false;
-    if (type == IMI_TYPE_URATIONAL || type == IMI_TYPE_SRATIONAL)
-    {
-        out.Empty();
-        for (size_t at = 0; at + 8 <= raw.size(); at += 8)
-        {
-            if (at > 0)
-                out += ' ';
-            const u32 numerator = ReadU32(&raw[at], IMI_LITTLE_ENDIAN);
-            const u32 denominator = ReadU32(&raw[at + 4], IMI_LITTLE_ENDIAN);
-            if (type == IMI_TYPE_SRATIONAL)
-                out.AppendFormat("%i/%i", static_cast<i32>(numerator), static_cast<i32>(denominator));
-            else
-                out.AppendFormat("%u/%u", numerator, denominator);
-        }
-        return true;
-    }
-    CImiPtr<CImiVar> plain = CreateValueOfType(value.GetType());
-    return plain && plain->ReadRaw(raw.data(), static_cast<i32>(raw.size()), value.GetCount(), IMI_LITTLE_ENDIAN) &&
-           plain->ToString(out, 0);
-}
-
-// Whether text, as the document carries it, imports as value.
-bool ImportsAs(const CTagsRegNodeTag& tag, u32 tagId, const CImiVar& value, const CString& text)
-{
-    CImiPtr<CImiVar> parsed;
-    return ParseImportedValue(tag, tagId, value.GetType().GetCode(), CString(ToXmlText(text)), parsed) &&
-           IsIdentical(*parsed, value);
-}
-
-// The exported text of a value: the tag's text when it imports back as the same
-// value, else the plain form when that does (a formatter without a parse, a
-// reduced fraction, a coordinate in seconds), else the tag's text still.
-bool ExportTextOf(const CTagsRegNodeTag& tag, u32 tagId, const CImiPtr<CImiVar>& value, CString& out)
-{
-    if (!value)
-        return false;
-    const bool formatted = tag.ToText(value, out) != 0;
-    if (formatted && ImportsAs(tag, tagId, *value, out))
-        return true;
-    CString plain;
-    if (PlainTextOf(*value, plain) && ImportsAs(tag, tagId, *value, plain))
-    {
-        out = plain;
-        return true;
-    }
-    return formatted;
-}
-
 // The path that names tag. Where another tag of its group has the same name, the
 // name would lead an import to that one: the tag is named by its number instead.
 CString PathOf(const CTagsRegNodeTag* tag)
@@ -245,7 +121,7 @@ int CImiMetadata::ExportGroupXml(_xmlDoc*, _xmlNode* parent, u16 group)
             continue;
         xmlNode* property = AddProperty(parent, tag, value->GetType(), value->GetCount());
         CString text;
-        if (ExportTextOf(*tag, item.GetTagId(), value, text))
+        if (DocumentTextOf(*tag, item.GetTagId(), value, text))
             AddValue(property, text);
     }
     return 1;
@@ -271,7 +147,7 @@ int CImiMetadata::ExportGroupXmlSelected(_xmlDoc*, _xmlNode* parent, std::vector
                 AddProperty(parent, tag, value ? value->GetType() : CImiType(static_cast<u16>(tag->GetType())),
                             value ? value->GetCount() : 0);
             CString text;
-            if (!ExportTextOf(*tag, tagId, value, text))
+            if (!DocumentTextOf(*tag, tagId, value, text))
                 text.Empty();
             AddValue(property, text);
         }
@@ -281,9 +157,15 @@ int CImiMetadata::ExportGroupXmlSelected(_xmlDoc*, _xmlNode* parent, std::vector
 
 int CImiMetadata::ImportGroupXml(_xmlDoc*, _xmlNode* section)
 {
+    ImportMetadataSection(*this, section, nullptr);
+    return 1;
+}
+
+void ImportMetadataSection(CImiMetadata& metadata, _xmlNode* section, std::vector<CString>* refusedPaths)
+{
     const CTagsRegistryServer* registry = CTagsRegistryServer::GetInstance();
     if (!registry || !section)
-        return 1;
+        return;
     // How many occurrences of each tag this section has applied.
     std::unordered_map<u32, u32> occurrences;
     for (xmlNode* element = section->children; element; element = element->next)
@@ -319,40 +201,43 @@ int CImiMetadata::ImportGroupXml(_xmlDoc*, _xmlNode* section)
             continue;
 
         CImiPtr<CImiVar> value;
-        if (!ParseImportedValue(*tag, tagId, type.GetCode(), valueText, value))
+        if (!ParseDocumentText(*tag, tagId, type.GetCode(), valueText, value))
+        {
+            if (refusedPaths && std::find(refusedPaths->begin(), refusedPaths->end(), path) == refusedPaths->end())
+                refusedPaths->push_back(path);
             continue;
+        }
 
         // The n-th occurrence goes to the n-th item: of a Repeatable tag, and of an
         // EXIF tag that the set holds more than once (a maker note's tag that two of
         // Exiv2's groups carry). Any other goes to the first item.
-        Position target = FindItem(tagId);
+        CImiMetadata::Position target = metadata.FindItem(tagId);
         const u32 index = occurrences[tagId]++;
         if ((tag->GetFlags() & IMI_TAG_REPEATABLE) || (GroupOfId(tagId) == IMI_GROUP_EXIF && target &&
-                                                       FindItem(tagId, target)))
+                                                       metadata.FindItem(tagId, target)))
         {
-            Position nth = target;
+            CImiMetadata::Position nth = target;
             for (u32 skipped = 0; nth && skipped < index; ++skipped)
-                nth = FindItem(tagId, nth);
+                nth = metadata.FindItem(tagId, nth);
             target = nth || (tag->GetFlags() & IMI_TAG_REPEATABLE) ? nth : target;
         }
         if (!target)
         {
-            AddItem(tagId, value);
+            metadata.AddItem(tagId, value);
             continue;
         }
         // What the set holds already stays as it is, unflagged: an unchanged
         // document rewrites nothing. That is the case when the document holds the
         // value's own exported text, or a value equal to it.
-        CImiMetadataItem& item = GetAt(target);
+        CImiMetadataItem& item = metadata.GetAt(target);
         const CImiPtr<CImiVar>& held = item.GetValue();
         CString heldText;
-        if (held && ((held->GetType().GetCode() == type.GetCode() && ExportTextOf(*tag, tagId, held, heldText) &&
+        if (held && ((held->GetType().GetCode() == type.GetCode() && DocumentTextOf(*tag, tagId, held, heldText) &&
                       CString(ToXmlText(heldText)) == valueText) ||
                      IsSameValue(*held, *value)))
             continue;
         item.SetValueCopy(value);
     }
-    return 1;
 }
 
 HRESULT SaveMetadataDocument(const char* path, CImiMetadata* metadata, const std::vector<u32>* templateIds)

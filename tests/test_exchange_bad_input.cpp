@@ -7,6 +7,7 @@
 #include "TextExchange.h"
 #include "XlsWorkbookWriter.h"
 #include "XmlExchange.h"
+#include "XmlDocument.h"
 
 #include "AppMessages.h"
 
@@ -174,27 +175,33 @@ TEST_F(ExchangeBadInput, XmlWithEntitiesIsRefusedBeforeAnyExpansion)
     for (const std::string& text : {bomb, external})
     {
         const std::string path = m_folder.Write("entities.xml", text);
-        ExchangeRecords records;
-        EXPECT_EQ(ReadXmlRecords(CString(path), &records), E_IMI_XML_PARSE);
-        EXPECT_TRUE(records.empty());
+        XmlExchangeDocument document;
+        EXPECT_EQ(ReadXmlImages(CString(path), &document), E_IMI_XML_PARSE);
+        EXPECT_FALSE(document.doc);
+        EXPECT_TRUE(document.images.empty());
         EXPECT_EQ(ImportEveryWay(path).xml, E_IMI_XML_PARSE);
     }
 }
 
-TEST_F(ExchangeBadInput, XmlPropertiesOfUnknownTagsEmptyValuesAndOtherSectionsGiveNoRecord)
+TEST_F(ExchangeBadInput, XmlImagesAreFileInfoSectionsWithTheExifAndIptcSectionsAfterThem)
 {
     const std::string path = m_folder.Write(
         "other-root.xml",
-        "<?xml version=\"1.0\"?><Other><FileInfo><Property Tag=\"/File/Main/FilePath\"><Value>/x.jpg</Value>"
-        "</Property></FileInfo><ExifInfo><Property Tag=\"/Exif/Image/Artist\"><Value>  A &amp; B  </Value>"
-        "</Property><Property Tag=\"/Exif/Image/Make\"><Value/></Property><Property Tag=\"/Exif/No/Such\"><Value>x"
-        "</Value></Property><Property><Value>no tag</Value></Property><Property Tag=\"/Exif\"><Value>group</Value>"
-        "</Property></ExifInfo><Elsewhere><Property Tag=\"/Exif/Image/Model\"><Value>skipped</Value></Property>"
-        "</Elsewhere></Other>");
-    ExchangeRecords records;
-    ASSERT_EQ(ReadXmlRecords(CString(path), &records), S_OK);
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].tag, "/File/Main/FilePath");
-    EXPECT_EQ(records[1].tag, "/Exif/Image/Artist");
-    EXPECT_EQ(records[1].value, "  A & B  ");
+        "<?xml version=\"1.0\"?><Other><ExifInfo><Property Tag=\"/Exif/Image/Model\"><Value>stray</Value>"
+        "</Property></ExifInfo><FileInfo><Property Tag=\"/File/Main/FileName\"><Value>x.jpg</Value></Property>"
+        "<Property Tag=\"/File/Main/FilePath\"><Value>/x.jpg</Value></Property></FileInfo><ExifInfo/>"
+        "<Elsewhere><Property Tag=\"/Exif/Image/Model\"><Value>skipped</Value></Property></Elsewhere><IptcInfo/>"
+        "<FileInfo><Property Tag=\"/File/Main/FilePath\"><Value>/y.jpg</Value></Property></FileInfo><FileInfo/>"
+        "</Other>");
+    XmlExchangeDocument document;
+    ASSERT_EQ(ReadXmlImages(CString(path), &document), S_OK);
+    const std::vector<XmlImageSections>& images = document.images;
+    ASSERT_EQ(images.size(), 3u);
+    EXPECT_EQ(images[0].path, "/x.jpg");
+    ASSERT_EQ(images[0].sections.size(), 2u);
+    EXPECT_TRUE(IsXmlElement(images[0].sections[0], "ExifInfo"));
+    EXPECT_TRUE(IsXmlElement(images[0].sections[1], "IptcInfo"));
+    EXPECT_EQ(images[1].path, "/y.jpg");
+    EXPECT_TRUE(images[1].sections.empty());
+    EXPECT_TRUE(images[2].path.IsEmpty());
 }

@@ -8,7 +8,7 @@
 // as they are, where the XML document stores them converted.)
 #include "ExcelExchange.h"
 #include "ExchangeRecords.h"
-#include "ExifGroupMap.h"
+#include "ExchangeTagValues.h"
 #include "ImageFixture.h"
 #include "RecordApplier.h"
 #include "RecordingExchangeSink.h"
@@ -42,97 +42,9 @@ constexpr RoadCase kRoads[] = {
     {Road::XmlOneFile, "XML one file"},
 };
 
-// Exiv2's values of one tag id, every occurrence in order; a fraction as
-// numerator and denominator reduced, since a text form gives it back reduced.
-using TagValues = std::map<u32, std::vector<std::string>>;
-
-std::string ComparableText(const Exiv2::Value& value)
-{
-    const Exiv2::TypeId type = value.typeId();
-    if (type != Exiv2::unsignedRational && type != Exiv2::signedRational)
-        return value.toString();
-    std::string text;
-    for (long i = 0; i < value.count(); ++i)
-    {
-        const Exiv2::Rational r = value.toRational(i);
-        long long n = r.first;
-        long long d = r.second;
-        long long a = n < 0 ? -n : n;
-        long long b = d < 0 ? -d : d;
-        while (b != 0)
-        {
-            const long long t = a % b;
-            a = b;
-            b = t;
-        }
-        if (a > 1)
-        {
-            n /= a;
-            d /= a;
-        }
-        text += (i ? " " : "") + std::to_string(n) + "/" + std::to_string(d);
-    }
-    return text;
-}
-
-bool IsExiv2Datum(u32 tagId, const Exiv2::Exifdatum& datum)
-{
-    const char* group = ExifGroupNameOfSubgroup(static_cast<u32>(SubgroupOfId(tagId)));
-    return group && datum.groupName() == group && datum.tag() == TagNumberOfId(tagId);
-}
-
-TagValues Exiv2ValuesOf(const std::string& path, const std::vector<u32>& tagIds)
-{
-    TagValues values;
-    Exiv2::Image::AutoPtr image = Exiv2Read(path);
-    for (u32 tagId : tagIds)
-    {
-        std::vector<std::string>& list = values[tagId];
-        if (GroupOfId(tagId) == IMI_GROUP_EXIF)
-        {
-            for (const Exiv2::Exifdatum& datum : image->exifData())
-                if (IsExiv2Datum(tagId, datum))
-                    list.push_back(ComparableText(datum.value()));
-        }
-        else
-            for (const Exiv2::Iptcdatum& datum : image->iptcData())
-                if (datum.record() == static_cast<uint16_t>(SubgroupOfId(tagId)) &&
-                    datum.tag() == static_cast<uint16_t>(TagNumberOfId(tagId)))
-                    list.push_back(ComparableText(datum.value()));
-    }
-    return values;
-}
-
 class ExchangeRoundTrip : public ImageTest
 {
 protected:
-    // The EXIF and IPTC tag ids of the image's block, once each.
-    std::vector<u32> ExportedTagIds(const std::string& path)
-    {
-        std::vector<u32> ids;
-        const CImiPtr<CImiMetadata> metadata = ReadMetadataForExport(CString(path));
-        if (!metadata)
-            return ids;
-        for (const ExchangeRecord& record : CollectBlockRecords(*metadata, nullptr))
-        {
-            const u32 id = IdOf(record.tag);
-            if ((GroupOfId(id) == IMI_GROUP_EXIF || GroupOfId(id) == IMI_GROUP_IPTC) &&
-                std::find(ids.begin(), ids.end(), id) == ids.end())
-                ids.push_back(id);
-        }
-        return ids;
-    }
-
-    // False when the format cannot be written, which ends the case for that file.
-    static bool ClearExifAndIptc(const std::string& path)
-    {
-        CImiPtr<CImiImage> image = OpenAndRead(path);
-        if (!image || FAILED(image->ClearExif()) || FAILED(image->ClearIptc()))
-            return false;
-        image->SetMetadata(nullptr);
-        return SUCCEEDED(image->WriteMetadataReplacing(false));
-    }
-
     // A workbook cell holds at most CXlsWorkbookWriter::kMaxCellChars characters;
     // a longer value fails the workbook export.
     static bool HasValueTooLongForACell(const std::string& path)
@@ -198,7 +110,7 @@ protected:
                 ASSERT_EQ(ReadWorkbookForImport(CString(path + ".xls"), sink, tags, values), S_OK);
                 ApplyImportedPairs(*metadata, tags, values, unavailable);
             }
-            ASSERT_EQ(image->WriteMetadataReplacing(false), S_OK);
+            ASSERT_EQ(image->WriteMetadataReplacing(false), m_expectedImportResult);
         }
         else
         {
@@ -209,30 +121,29 @@ protected:
                 hr = ImportSingleWorkbook(CString(exchangePath), listed, options, sink, unavailable);
             else
                 hr = ImportSingleXml(CString(exchangePath), listed, options, sink, unavailable);
-            ASSERT_EQ(hr, S_OK) << sink.log;
-            EXPECT_NE(sink.log.find("Import complited successfully!"), std::string::npos) << sink.log;
+            ASSERT_EQ(hr, m_expectedImportResult) << sink.log;
+            if (hr == S_OK)
+            {
+                EXPECT_NE(sink.log.find("Import complited successfully!"), std::string::npos) << sink.log;
+            }
         }
         m_unavailable = unavailable.Paths();
     }
 
-    // The library's own road: the image's XML document, exported and imported back.
+    // The library's own road, whose write is refused where Exiv2 would drop
+    // metadata the set holds (a maker note's preview pointer, a CRW's maker
+    // note): the file stays as the clear left it, and every format's import
+    // must be refused the same way.
     void ReferenceRoad(const std::string& path)
     {
-        const std::string document = path + ".xml";
-        {
-            CImiPtr<CImiImage> image = OpenAndRead(path);
-            ASSERT_TRUE(image);
-            ASSERT_EQ(image->ExportMetadataXml(document.c_str()), S_OK);
-        }
-        ASSERT_TRUE(ClearExifAndIptc(path));
-        CImiPtr<CImiImage> image = OpenAndRead(path);
-        ASSERT_TRUE(image);
-        ASSERT_EQ(image->ImportMetadataXml(document.c_str()), S_OK);
-        ASSERT_EQ(image->WriteMetadataReplacing(false), S_OK);
+        m_expectedImportResult = TakeLibraryXmlRoad(path);
+        ASSERT_TRUE(m_expectedImportResult == S_OK || m_expectedImportResult == E_IMI_WRITE_LOST_DATA)
+            << m_expectedImportResult;
     }
 
     std::vector<CString> m_unavailable;
     HRESULT m_expectedWorkbookResult = S_OK;
+    HRESULT m_expectedImportResult = S_OK;
 };
 
 }  // namespace

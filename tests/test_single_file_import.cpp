@@ -156,6 +156,26 @@ TEST_F(RecordApplier, OnlyTheAppliedValuesAreFlaggedForTheWrite)
     EXPECT_EQ(flagged, std::vector<u32>{IdOf("/Exif/Image/Artist")});
 }
 
+TEST_F(RecordApplier, ValueEqualToTheHeldOneAndReadOnlyTagsLeaveTheSetUnflagged)
+{
+    CImiPtr<CImiImage> image = OpenAndRead(CopyOfImage("exiv2-nikon-d70.jpg"));
+    ASSERT_TRUE(image);
+    CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
+    const u32 fNumber = IdOf("/Exif/Photo/FNumber");
+    CImiPtr<CImiVar> held;
+    metadata->GetValue(held, fNumber);
+    ASSERT_TRUE(held);
+    CString heldText;
+    ASSERT_TRUE(held->ToString(heldText, 0));
+    CRecordApplier applier(*metadata);
+    // The stored fraction, however the text writes it, is the value held.
+    EXPECT_TRUE(applier.Apply("/Exif/Photo/FNumber", heldText));
+    EXPECT_TRUE(applier.Apply("/Exif/MakerNote/ByteOrder", "II"));
+    applier.Finish();
+    for (CImiMetadata::Position at = metadata->GetFirstPosition(0); at; metadata->GetNextPosition(at, 0))
+        EXPECT_FALSE(metadata->GetAt(at).IsModified()) << std::hex << metadata->GetAt(at).GetTagId();
+}
+
 TEST_F(RecordApplier, RepeatableRecordsReplaceTheOccurrencesInOrder)
 {
     const std::string path = CopyOfImage("Reagan.tiff");

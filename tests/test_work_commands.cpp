@@ -19,6 +19,8 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
+#include "ExchangeTagValues.h"
+
 #include <filesystem>
 #include <map>
 
@@ -32,14 +34,18 @@ public:
         questions.push_back(text.GetString());
         return true;
     }
-    bool ChooseFile(const CFileDialogSpec&, CString& path) override
+    bool ChooseFile(const CFileDialogSpec& spec, CString& path) override
     {
+        dialogs.push_back(spec);
         path = chosen.c_str();
         return !chosen.empty();
     }
+    void ShowMessage(const CString& text, const CString&) override { messages.push_back(text.GetString()); }
 
     std::vector<std::string> questions;
     std::string chosen;
+    std::vector<CFileDialogSpec> dialogs;
+    std::vector<std::string> messages;
 };
 
 std::string LogText(CMainFrame* frame)
@@ -122,17 +128,20 @@ const std::vector<std::string> kPhotos = {"exiv2-canon-eos-300d.jpg", "exiv2-nik
 TEST_F(WorkCommandsTest, TheWorkCommandsAreEnabledByASelectionAndTheirBuiltForm)
 {
     ListCopies("images", kPhotos);
+    constexpr CommandId kExchange[] = {ID_IMPORT_XML, ID_EXPORT_XML, ID_IMPORT_EXCEL, ID_EXPORT_EXCEL, ID_IMPORT_CSV,
+                                       ID_EXPORT_CSV};
     for (const CommandId id : {ID_CLEAR_EXIF, ID_CLEAR_IPTC, ID_CLEAR_XMP, ID_CLEAR_ALL, ID_COPY_EXIF_TO_XMP,
-                               ID_COPY_XMP_TO_EXIF, ID_COPY_IPTC_TO_XMP, ID_COPY_XMP_TO_IPTC, ID_IMPORT_XML,
-                               ID_EXPORT_XML})
+                               ID_COPY_XMP_TO_EXIF, ID_COPY_IPTC_TO_XMP, ID_COPY_XMP_TO_IPTC})
         EXPECT_TRUE(IsEnabled(id)) << id;
-    // Not built yet: the edit dialogs, the options, the other exchanges and the one-file forms.
-    for (const CommandId id : {ID_EDIT_METADATA, ID_OPTIONS, ID_IMPORT_EXCEL, ID_EXPORT_EXCEL, ID_IMPORT_CSV,
-                               ID_EXPORT_CSV, ID_CREATE_TEMPLATE})
+    for (const int oneFile : {0, 1})
+    {
+        m_frame->Options().oneFileExchange = static_cast<u32>(oneFile);
+        for (const CommandId id : kExchange)
+            EXPECT_TRUE(IsEnabled(id)) << id << ", one file " << oneFile;
+    }
+    // Not built yet: the edit dialogs and the options.
+    for (const CommandId id : {ID_EDIT_METADATA, ID_OPTIONS, ID_CREATE_TEMPLATE})
         EXPECT_FALSE(IsEnabled(id)) << id;
-    m_frame->Options().oneFileExchange = 1;
-    EXPECT_FALSE(IsEnabled(ID_IMPORT_XML));
-    EXPECT_FALSE(IsEnabled(ID_EXPORT_XML));
     m_frame->FileList()->SetItemState(0, 0, wxLIST_STATE_SELECTED);
     m_frame->FileList()->SetItemState(1, 0, wxLIST_STATE_SELECTED);
     m_frame->FileList()->SetItemState(2, 0, wxLIST_STATE_SELECTED);
@@ -447,5 +456,115 @@ TEST_F(WorkCommandsTest, StartingAWorkDuringAReadStopsTheReaderFirst)
     EXPECT_LE(lines, static_cast<size_t>(rows));
     EXPECT_EQ(log.find(" ... Fail."), std::string::npos);
     EXPECT_NE(log.find("Exif data has been cleared successfully."), std::string::npos);
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, EveryExchangeFromTheMenuRestoresEveryExportedTagAfterAClear)
+{
+    struct Format
+    {
+        const char* name;
+        CommandId exportCommand;
+        CommandId importCommand;
+        const char* extension;
+    };
+    const Format formats[] = {
+        {"XML", ID_EXPORT_XML, ID_IMPORT_XML, "xml"},
+        {"Excel", ID_EXPORT_EXCEL, ID_IMPORT_EXCEL, "xls"},
+        {"text", ID_EXPORT_CSV, ID_IMPORT_CSV, "txt"},
+    };
+    // Repeatable IPTC datasets among them; all take a rebuilt maker note.
+    const std::vector<std::string> names = {"exiv2-canon-eos-300d.jpg", "iptc-psAPP13-wIPTCmid.jpg",
+                                            "exiv2-fujifilm-finepix-s2pro.jpg"};
+    for (const u32 oneFile : {0u, 1u})
+        for (const Format& format : formats)
+        {
+            SCOPED_TRACE(std::string(format.name) + (oneFile ? ", one file" : ", per image"));
+            const std::vector<std::string> paths = ListCopies("images", names);
+            m_frame->Options().oneFileExchange = oneFile;
+            // What Exiv2 reads before the clear, and after the library's own XML
+            // document took the same road over a copy: the formats may lose
+            // nothing more than that document (what it loses is the library's).
+            struct Expected
+            {
+                std::vector<u32> ids;
+                TagValues before;
+                TagValues library;
+            };
+            std::map<std::string, Expected> expected;
+            for (const std::string& path : paths)
+            {
+                const std::vector<u32> ids = ExportedTagIds(path);
+                const std::string reference = Home() + "/reference-" + std::filesystem::path(path).filename().string();
+                WriteBytes(reference, ReadBytes(path));
+                ASSERT_EQ(TakeLibraryXmlRoad(reference), S_OK) << path;
+                expected[path] = {ids, Exiv2ValuesOf(path, ids), Exiv2ValuesOf(reference, ids)};
+            }
+            const std::string single = Home() + "/all." + format.extension;
+            m_prompts.chosen = single;
+            RunCommand(format.exportCommand);
+            for (const CommandId clear : {ID_CLEAR_EXIF, ID_CLEAR_IPTC})
+            {
+                SelectAll();
+                RunCommand(clear);
+            }
+            for (const std::string& path : paths)
+                ASSERT_TRUE(Exiv2Read(path)->exifData().empty() && Exiv2Read(path)->iptcData().empty()) << path;
+            if (oneFile)
+            {
+                SelectAll();
+                const size_t start = LogText(m_frame).size();
+                const std::string log = RunCommand(format.importCommand).substr(start);
+                for (const std::string& path : paths)
+                    EXPECT_NE(log.find(path + "\nImport complited successfully!\n"), std::string::npos) << log;
+            }
+            else
+            {
+                // Each image imports the one file chosen: its own.
+                CFileListView* list = m_frame->FileList();
+                for (long row = 0; row < list->GetItemCount(); ++row)
+                {
+                    for (long other = 0; other < list->GetItemCount(); ++other)
+                        list->SetItemState(other, other == row ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+                    const std::string path = list->GetEntryAt(row)->GetPath().GetString();
+                    m_prompts.chosen = path + "." + format.extension;
+                    const size_t start = LogText(m_frame).size();
+                    const std::string log = RunCommand(format.importCommand).substr(start);
+                    const std::string done = path + " ... OK.\n\nImport completed.\n";
+                    EXPECT_EQ(log.substr(0, done.size()), done);
+                }
+            }
+            for (const std::string& path : paths)
+            {
+                const Expected& e = expected[path];
+                const TagValues after = Exiv2ValuesOf(path, e.ids);
+                for (const u32 id : e.ids)
+                    if (after.at(id) != e.before.at(id))
+                    {
+                        EXPECT_EQ(after.at(id), e.library.at(id)) << path << ", tag " << std::hex << id;
+                    }
+                std::filesystem::remove(path + "." + format.extension);
+            }
+            std::filesystem::remove(single);
+        }
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, AOneFileImportNamingAFileOutsideTheListWritesNothingThere)
+{
+    const std::string outside = Home() + "/elsewhere.jpg";
+    WriteBytes(outside, ReadBytes(FixturePath("images", "exiv2-canon-eos-300d.jpg")));
+    const std::vector<unsigned char> original = ReadBytes(outside);
+    const std::string text = "\"/File/Main/FilePath\",\"" + outside + "\"\r\n\"/Exif/Image/Artist\",\"Intruder\"\r\n";
+    const std::string exchange = Home() + "/outside.txt";
+    WriteBytes(exchange, std::vector<unsigned char>(text.begin(), text.end()));
+    ListCopies("images", kPhotos);
+    m_frame->Options().oneFileExchange = 1;
+    m_prompts.chosen = exchange;
+    const size_t start = LogText(m_frame).size();
+    const std::string log = RunCommand(ID_IMPORT_CSV).substr(start);
+    EXPECT_EQ(log, "Error: file cannot be found!\n" + outside + " cannot be found!\n\nError(0x80040904): The file " +
+                       exchange + " cannot be opened.\n");
+    EXPECT_EQ(ReadBytes(outside), original);
     CloseFrame();
 }

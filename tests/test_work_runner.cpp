@@ -11,13 +11,16 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace {
 
 class FakeHost : public IWorkHost
 {
 public:
-    int GetSelectedCount() const override { return static_cast<int>(paths.size()); }
+    int GetSelectedCount() const override { return static_cast<int>(paths.size() - unselected.size()); }
+    int GetRowCount() const override { return static_cast<int>(paths.size()); }
+    bool IsRowSelected(int row) const override { return unselected.count(row) == 0; }
     CString GetRowPath(int row) const override
     {
         return row >= 0 && row < static_cast<int>(paths.size()) ? CString(paths[static_cast<size_t>(row)].c_str())
@@ -42,6 +45,7 @@ public:
     void SetBusy(bool shown) override { busy = shown; }
 
     std::vector<std::string> paths;
+    std::set<int> unselected;
     std::vector<int> refreshed;
     std::vector<int> finished;
     std::vector<WorkId> started;
@@ -70,8 +74,13 @@ public:
         path = chosen.c_str();
         return true;
     }
+    void ShowMessage(const CString& text, const CString& caption) override
+    {
+        messages.push_back(std::string(caption.GetString()) + ": " + text.GetString());
+    }
 
     bool answer = true;
+    std::vector<std::string> messages;
     std::string chosen;
     std::vector<std::string> questions;
     std::vector<CFileDialogSpec> dialogs;
@@ -227,15 +236,15 @@ TEST_F(CWorkRunnerTest, AWorkCommandRunsOnlyOnASelectionWithNoWorkRunningAndItsF
     m_host.working = true;
     EXPECT_FALSE(runner.CanRunCommand(ID_CLEAR_EXIF));
     m_host.working = false;
-    // The one-file forms and the commands of other works are not built here.
-    m_options.oneFileExchange = 1;
-    EXPECT_FALSE(runner.CanRunCommand(ID_IMPORT_XML));
-    EXPECT_FALSE(runner.CanRunCommand(ID_EXPORT_XML));
-    m_options.oneFileExchange = 0;
-    EXPECT_TRUE(runner.CanRunCommand(ID_IMPORT_XML));
-    EXPECT_TRUE(runner.CanRunCommand(ID_EXPORT_XML));
-    for (const CommandId id : {ID_EDIT_METADATA, ID_OPTIONS, ID_IMPORT_EXCEL, ID_EXPORT_EXCEL, ID_IMPORT_CSV,
-                               ID_EXPORT_CSV, ID_CREATE_TEMPLATE, ID_APP_EXIT})
+    // The exchange commands in both forms.
+    for (const u32 oneFile : {0u, 1u})
+    {
+        m_options.oneFileExchange = oneFile;
+        for (const CommandId id :
+             {ID_IMPORT_XML, ID_EXPORT_XML, ID_IMPORT_EXCEL, ID_EXPORT_EXCEL, ID_IMPORT_CSV, ID_EXPORT_CSV})
+            EXPECT_TRUE(runner.CanRunCommand(id)) << id << ", one file " << oneFile;
+    }
+    for (const CommandId id : {ID_EDIT_METADATA, ID_OPTIONS, ID_CREATE_TEMPLATE, ID_APP_EXIT})
         EXPECT_FALSE(runner.CanRunCommand(id)) << id;
 }
 
@@ -284,6 +293,20 @@ TEST_F(CWorkRunnerTest, TheEndOfAWorkLogsItsTextWordForWord)
          "of the source images.\n\n"
          "The resulting Xml files location in the source images directory.\n"},
         {S_OK, WORK_EXPORT_XML, 1, "\n\nExport completed.\n"},
+        {S_OK, WORK_EXPORT_EXCEL, 0,
+         "\n\nExport completed.The resulting MS Excel files have the same names as\n"
+         "the source images, but their extensions are different from those\n"
+         "of the source images.\n\n"
+         "The resulting MS Excel files location in the source images directory.\n"},
+        {S_OK, WORK_EXPORT_EXCEL, 1, "\n\nExport completed.\n"},
+        {S_OK, WORK_EXPORT_CSV, 0,
+         "\n\nExport completed.The resulting Text files have the same names as\n"
+         "the source images, but their extensions are different from those\n"
+         "of the source images.\n\n"
+         "The resulting Text files location in the source images directory.\n"},
+        {S_OK, WORK_EXPORT_CSV, 1, "\n\nExport completed.\n"},
+        {S_OK, WORK_APPLY_EXCEL_ROWS, 0, "\nImport completed.\n"},
+        {S_OK, WORK_IMPORT_CSV, 0, "\nImport completed.\n"},
         {E_IMI_WRITE_NOT_SUPPORTED, WORK_CLEAR_EXIF, 0, "\nError(0x80040261): Feature is not supported.\n"},
         {E_CANNOT_OPEN_FILE, WORK_IMPORT_XML, 0, "\nError(0x80040904): The file /x/in.xml cannot be opened.\n"},
         {E_FILE_IN_USE, WORK_IMPORT_XML, 0,
@@ -496,5 +519,162 @@ TEST_F(CWorkRunnerTest, AWorkOverEveryHostileFileFailsCleanlyOrWritesAReadableFi
             }
         }
         EXPECT_TRUE(folder.NamesStartingWith("IMI").empty());
+    }
+}
+
+namespace {
+
+// The Exiv2 model of a file, and a way to change it behind the program's back.
+std::string ModelOf(const std::string& path)
+{
+    return Exiv2Read(path)->exifData()["Exif.Image.Model"].toString();
+}
+
+void ChangeModel(const std::string& path)
+{
+    Exiv2::Image::AutoPtr image = Exiv2Read(path);
+    image->exifData()["Exif.Image.Model"] = std::string("Changed");
+    image->writeMetadata();
+}
+
+struct ExchangeCase
+{
+    const char* name;
+    CommandId exportCommand;
+    CommandId importCommand;
+    WorkId exportWork;
+    WorkId importWork;
+    const char* extension;
+    const char* proposedName;
+};
+
+constexpr ExchangeCase kExchangeCases[] = {
+    {"Excel", ID_EXPORT_EXCEL, ID_IMPORT_EXCEL, WORK_EXPORT_EXCEL, WORK_APPLY_EXCEL_ROWS, "xls", "Export_Excel"},
+    {"text", ID_EXPORT_CSV, ID_IMPORT_CSV, WORK_EXPORT_CSV, WORK_IMPORT_CSV, "txt", "Export_CSV"},
+    {"XML", ID_EXPORT_XML, ID_IMPORT_XML, WORK_EXPORT_XML, WORK_IMPORT_XML, "xml", "Export_XML"},
+};
+
+} // namespace
+
+TEST_F(CWorkRunnerTest, APerImageExchangeExportBesideTheImageThenItsImportRestoresAChangedTag)
+{
+    m_options.oneFileExchange = 0;
+    for (const ExchangeCase& c : kExchangeCases)
+    {
+        if (c.exportWork == WORK_EXPORT_XML)
+            continue;
+        SCOPED_TRACE(c.name);
+        const std::string path = CopyOfImage("exiv2-nikon-d70.jpg");
+        const std::vector<unsigned char> original = ReadBytes(path);
+        const std::string model = ModelOf(path);
+        m_host.paths = {path};
+        m_host.started.clear();
+        m_progress.log.clear();
+        CWorkRunner& runner = Runner();
+        runner.RunCommand(c.exportCommand);
+        EXPECT_EQ(m_host.started, std::vector<WorkId>{c.exportWork});
+        std::string log = RunWork(runner, c.exportWork);
+        EXPECT_EQ(m_progress.status, "Export to a separate files");
+        EXPECT_EQ(log.substr(0, path.size() + 10), path + " ... OK.\n\n");
+        const std::string exchange = path + "." + c.extension;
+        EXPECT_TRUE(std::filesystem::exists(exchange));
+        EXPECT_EQ(ReadBytes(path), original);
+
+        ChangeModel(path);
+        m_progress.log.clear();
+        m_host.started.clear();
+        m_prompts.dialogs.clear();
+        m_prompts.chosen = exchange;
+        runner.RunCommand(c.importCommand);
+        ASSERT_EQ(m_prompts.dialogs.size(), 1u);
+        EXPECT_FALSE(m_prompts.dialogs[0].save);
+        EXPECT_STREQ(m_prompts.dialogs[0].defaultExtension, c.extension);
+        EXPECT_EQ(m_host.started, std::vector<WorkId>{c.importWork});
+        log = RunWork(runner, c.importWork);
+        EXPECT_EQ(m_progress.status, "Import from a separate files");
+        EXPECT_EQ(log, path + " ... OK.\n\nImport completed.\n");
+        EXPECT_EQ(ModelOf(path), model);
+    }
+}
+
+TEST_F(CWorkRunnerTest, APerImageImportListsTheTagsItCouldNotSetOnceAfterItsEnd)
+{
+    const std::string path = CopyOfImage("exiv2-nikon-d70.jpg");
+    const std::string exchange = PathOf("refused.txt");
+    WriteBytes(exchange, std::vector<unsigned char>{});
+    {
+        const std::string text = "\"/Exif/Photo/ISOSpeedRatings\",\"many\"\r\n\"/Exif/Image/Artist\",\"Anne\"\r\n"
+                                 "\"/Exif/Photo/ISOSpeedRatings\",\"more\"\r\n";
+        WriteBytes(exchange, std::vector<unsigned char>(text.begin(), text.end()));
+    }
+    m_options.oneFileExchange = 0;
+    m_host.paths = {path};
+    CWorkRunner& runner = Runner();
+    runner.Context().exchangePath = exchange.c_str();
+    const std::string log = RunWork(runner, WORK_IMPORT_CSV);
+    EXPECT_EQ(log, path + " ... OK.\n\nImport completed.\n\nThe tag /Exif/Photo/ISOSpeedRatings is not available "
+                          "for editing");
+    EXPECT_EQ(Exiv2Read(path)->exifData()["Exif.Image.Artist"].toString(), "Anne");
+}
+
+TEST_F(CWorkRunnerTest, EachOneFileExchangeExportsTheSelectionThenImportsIntoTheListedFiles)
+{
+    m_options.oneFileExchange = 1;
+    for (const ExchangeCase& c : kExchangeCases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string first = CopyOfImage("exiv2-nikon-d70.jpg");
+        const std::string second = CopyOfImage("exiv2-canon-eos-300d.jpg");
+        const std::string models[] = {ModelOf(first), ModelOf(second)};
+        const std::string exchange = PathOf(std::string("all.") + c.extension);
+        m_host.paths = {first, second};
+        m_host.started.clear();
+        m_progress.log.clear();
+        m_prompts.dialogs.clear();
+        m_prompts.chosen = exchange;
+        CWorkRunner& runner = Runner();
+        runner.RunCommand(c.exportCommand);
+        ASSERT_EQ(m_prompts.dialogs.size(), 1u);
+        EXPECT_TRUE(m_prompts.dialogs[0].save);
+        EXPECT_STREQ(m_prompts.dialogs[0].proposedName, c.proposedName);
+        EXPECT_STREQ(m_prompts.dialogs[0].defaultExtension, c.extension);
+        // No driver: the road runs here and reports through the same start and end.
+        EXPECT_TRUE(m_host.started.empty());
+        EXPECT_EQ(m_progress.range, 2);
+        EXPECT_EQ(m_progress.log, first + "\n" + second + "\n\n\nExport completed.\n");
+        EXPECT_TRUE(std::filesystem::exists(exchange));
+
+        ChangeModel(first);
+        ChangeModel(second);
+        const std::vector<unsigned char> secondBytes = ReadBytes(second);
+        // The second file is no longer listed: its section writes nothing there.
+        m_host.paths = {first};
+        m_progress.log.clear();
+        m_prompts.dialogs.clear();
+        runner.RunCommand(c.importCommand);
+        ASSERT_EQ(m_prompts.dialogs.size(), 1u);
+        EXPECT_FALSE(m_prompts.dialogs[0].save);
+        EXPECT_TRUE(m_host.started.empty());
+        EXPECT_EQ(m_progress.log, first + "\nImport complited successfully!\n\nError: file cannot be found!\n" + second +
+                                      " cannot be found!\n\nError(0x80040904): The file " + exchange +
+                                      " cannot be opened.\n");
+        EXPECT_EQ(ModelOf(first), models[0]);
+        EXPECT_EQ(ReadBytes(second), secondBytes);
+        EXPECT_TRUE(m_prompts.messages.empty());
+    }
+}
+
+TEST_F(CWorkRunnerTest, AOneFileImportOfAFileThatCannotBeReadSaysSoAndStartsNoWork)
+{
+    m_options.oneFileExchange = 1;
+    m_host.paths = {CopyOfImage("exiv2-nikon-d70.jpg")};
+    for (const CommandId id : {ID_IMPORT_CSV, ID_IMPORT_XML})
+    {
+        const std::string missing = PathOf("missing.file");
+        m_prompts.chosen = missing;
+        m_prompts.messages.clear();
+        Runner().RunCommand(id);
+        EXPECT_EQ(m_prompts.messages, std::vector<std::string>{"Vellumar: The file " + missing + " cannot be opened."});
+        EXPECT_EQ(m_progress.opens, 0);
     }
 }

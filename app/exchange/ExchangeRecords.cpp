@@ -3,6 +3,7 @@
 #include "ImiImage.h"
 #include "ImiLibrary.h"
 #include "ImiMetadata.h"
+#include "ImiValueText.h"
 #include "TagIds.h"
 
 namespace {
@@ -31,7 +32,7 @@ void CollectGroup(CImiMetadata& metadata, u16 group, ExchangeRecords& out)
         const CImiMetadataItem& item = metadata.GetAt(at);
         const CTagsRegNodeTag* tag = ExportableTag(item.GetTagId());
         CString text;
-        if (item.GetValue() && tag && tag->ToText(item.GetValue(), text))
+        if (tag && RecordTextOf(*tag, item.GetTagId(), item.GetValue(), text))
             out.push_back({PathOf(tag), text});
     }
 }
@@ -48,7 +49,7 @@ void CollectTemplateTag(CImiMetadata& metadata, u32 tagId, ExchangeRecords& out)
     {
         const CImiMetadataItem& item = metadata.GetAt(at);
         CString text;
-        if (!item.GetValue() || !tag->ToText(item.GetValue(), text))
+        if (!RecordTextOf(*tag, tagId, item.GetValue(), text))
             text.Empty();
         out.push_back({path, text});
         written = true;

@@ -1,10 +1,12 @@
 #include "RecordApplier.h"
 
 #include "ImiLibrary.h"
+#include "ImiValueText.h"
 #include "TagIds.h"
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 void CUnavailableTags::Add(const CString& path)
 {
@@ -27,33 +29,60 @@ struct CRecordApplier::Data
     void RemoveUnreachedOccurrences()
     {
         for (const auto& [tagId, last] : lastOccurrence)
-            for (CImiMetadata::Position at = target.FindItem(tagId, last); at; at = target.FindItem(tagId, at))
-                target.GetAt(at).SetValueCopy(nullptr);
+            if (repeatable.count(tagId))
+                for (CImiMetadata::Position at = target.FindItem(tagId, last); at; at = target.FindItem(tagId, at))
+                    target.GetAt(at).SetValueCopy(nullptr);
     }
 
-    bool ApplyRepeatable(u32 tagId, const CString& text)
+    // The item a record sets: the n-th record of a Repeatable tag, or of an EXIF
+    // tag that the set holds more than once (a maker note's tag that two of
+    // Exiv2's groups carry), sets the n-th item; any other sets the first.
+    bool Apply(const CTagsRegNodeTag& tag, u32 tagId, const CString& text)
     {
-        CImiMetadata parsed;
-        if (!parsed.SetValueFromText(tagId, text))
-            return false;
         CImiPtr<CImiVar> value;
-        parsed.GetValue(value, tagId);
+        if (!ParseRecordText(tag, tagId, text, value))
+            return false;
+        const bool isRepeatable = (tag.GetFlags() & IMI_TAG_REPEATABLE) != 0;
+        const CImiMetadata::Position first = target.FindItem(tagId);
         const auto last = lastOccurrence.find(tagId);
-        CImiMetadata::Position at =
-            last == lastOccurrence.end() ? target.FindItem(tagId) : target.FindItem(tagId, last->second);
+        const bool walks = isRepeatable || last != lastOccurrence.end() ||
+                           (GroupOfId(tagId) == IMI_GROUP_EXIF && first && target.FindItem(tagId, first));
+        CImiMetadata::Position at = first;
+        if (walks && last != lastOccurrence.end())
+            at = target.FindItem(tagId, last->second);
+        if (!at && !isRepeatable)
+            at = first;
         if (at)
-            target.GetAt(at).SetValueCopy(value);
+            SetUnlessHeld(tag, tagId, target.GetAt(at), text, value);
         else
         {
             target.AddItem(tagId, value);
             at = target.FindItem(tagId, last == lastOccurrence.end() ? CImiMetadata::Position() : last->second);
         }
-        lastOccurrence[tagId] = at;
+        if (walks)
+        {
+            lastOccurrence[tagId] = at;
+            if (isRepeatable)
+                repeatable.insert(tagId);
+        }
         return true;
+    }
+
+    // What the set holds already stays as it is, unflagged, so an unchanged
+    // record rewrites nothing: its own text, or a value equal to the imported one.
+    static void SetUnlessHeld(const CTagsRegNodeTag& tag, u32 tagId, CImiMetadataItem& item, const CString& text,
+                              const CImiPtr<CImiVar>& value)
+    {
+        const CImiPtr<CImiVar>& held = item.GetValue();
+        CString heldText;
+        if (held && ((RecordTextOf(tag, tagId, held, heldText) && heldText == text) || IsSameValue(*held, *value)))
+            return;
+        item.SetValueCopy(value);
     }
 
     CImiMetadata& target;
     std::unordered_map<u32, CImiMetadata::Position> lastOccurrence;
+    std::unordered_set<u32> repeatable;
 };
 
 CRecordApplier::CRecordApplier(CImiMetadata& target) : d(std::make_unique<Data>(target))
@@ -68,11 +97,13 @@ bool CRecordApplier::Apply(const CString& tagPath, const CString& valueText)
     const CImiLibrary* library = CImiLibrary::GetInstance();
     const u32 tagId = library->TagIdFromPath(tagPath);
     const CTagsRegNodeTag* tag = tagId ? library->FindTagById(tagId) : nullptr;
-    if (!tag)
+    if (!tag || (tag->GetFlags() & IMI_TAG_SYSTEM))
         return false;
-    if (tag->GetFlags() & IMI_TAG_REPEATABLE)
-        return d->ApplyRepeatable(tagId, valueText);
-    return d->target.SetValueFromText(tagId, valueText) != 0;
+    // What the file's layout gives (a maker note's offset and byte order) is
+    // exported but written by no import, as the XML document's import passes it over.
+    if (tag->GetFlags() & IMI_TAG_READONLY)
+        return true;
+    return d->Apply(*tag, tagId, valueText);
 }
 
 void CRecordApplier::Finish() { d->RemoveUnreachedOccurrences(); }

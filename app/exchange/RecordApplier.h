@@ -25,7 +25,8 @@ private:
 // Sets values from their texts into a metadata set so that a following write
 // writes exactly the imported tags: the set's modified flags are cleared when
 // the applier starts. The n-th record of a Repeatable tag sets the n-th item
-// with its id (appended when the set has fewer); Finish marks the occurrences
+// with its id (appended when the set has fewer), as does the n-th record of an
+// EXIF tag the set holds more than once; Finish marks the Repeatable occurrences
 // the import did not reach for removal at the write.
 class CRecordApplier
 {
@@ -35,8 +36,10 @@ public:
     CRecordApplier(const CRecordApplier&) = delete;
     CRecordApplier& operator=(const CRecordApplier&) = delete;
 
-    // False, the set unchanged, when the registry lacks the path or the tag
-    // cannot parse the text.
+    // False, the set unchanged, when the registry lacks the path, the tag is
+    // System, or no parse reads the text (ParseRecordText). A ReadOnly tag is
+    // passed over, the set unchanged. A value equal to the one the item holds
+    // leaves the item unflagged.
     bool Apply(const CString& tagPath, const CString& valueText);
     // Called once after the last record, before the set is written.
     void Finish();

@@ -3,9 +3,9 @@
 #include "AppMessages.h"
 #include "ImiImage.h"
 #include "ImiLibrary.h"
+#include "ImiMetadata.h"
 #include "RecordApplier.h"
 
-#include <memory>
 #include <set>
 
 namespace {
@@ -22,49 +22,6 @@ void LogTargetError(IExchangeSink& sink, const char* what, const CString& path)
     sink.AppendNewLine();
 }
 
-// The section being applied: its image, open, with an applier on its set.
-class CImportSection
-{
-public:
-    CImportSection(CImiPtr<CImiImage> image, CString path) : m_image(std::move(image)), m_path(std::move(path))
-    {
-        m_image->GetMetadata(&m_metadata);
-        if (m_metadata)
-            m_applier = std::make_unique<CRecordApplier>(*m_metadata);
-    }
-
-    bool CanApply() const { return m_applier != nullptr; }
-    bool Apply(const CString& tag, const CString& value) { return m_applier->Apply(tag, value); }
-
-    HRESULT Save(const std::set<CString>& listed, bool toRecycleBin, IExchangeSink& sink)
-    {
-        m_applier->Finish();
-        if (listed.count(m_path) == 0)
-        {
-            LogTargetError(sink, "found", m_path);
-            return E_CANNOT_OPEN_FILE;
-        }
-        const HRESULT hr = m_image->WriteMetadataReplacing(toRecycleBin);
-        m_image->Close();
-        if (FAILED(hr))
-            return hr;
-        sink.OnImageUpdated(m_path, *m_image);
-        sink.AppendText(m_path);
-        sink.AppendNewLine();
-        sink.AppendText("Import complited successfully!");
-        sink.AppendNewLine();
-        sink.SetStatusText(kImportStatus);
-        sink.AppendNewLine();
-        return hr;
-    }
-
-private:
-    CImiPtr<CImiImage> m_image;
-    CString m_path;
-    CImiPtr<CImiMetadata> m_metadata;
-    std::unique_ptr<CRecordApplier> m_applier;
-};
-
 CImiPtr<CImiImage> OpenTarget(const CString& path, IExchangeSink& sink)
 {
     CImiPtr<CImiImage> image;
@@ -78,51 +35,87 @@ CImiPtr<CImiImage> OpenTarget(const CString& path, IExchangeSink& sink)
     return nullptr;
 }
 
+// The section's image, applied and written back when it is listed.
+HRESULT ImportSection(const ImportSectionSource& section, const std::set<CString>& listed, bool toRecycleBin,
+                      IExchangeSink& sink, CUnavailableTags& unavailable)
+{
+    CImiPtr<CImiImage> image = OpenTarget(section.path, sink);
+    if (!image)
+        return S_OK;
+    CImiPtr<CImiMetadata> metadata;
+    image->GetMetadata(&metadata);
+    if (!metadata || !section.apply)
+        return S_OK;
+    metadata->SetAllModified(0);
+    section.apply(*metadata, unavailable);
+    HRESULT hr = E_CANNOT_OPEN_FILE;
+    if (listed.count(section.path) == 0)
+        LogTargetError(sink, "found", section.path);
+    else
+    {
+        hr = image->WriteMetadataReplacing(toRecycleBin);
+        image->Close();
+        if (SUCCEEDED(hr))
+        {
+            sink.OnImageUpdated(section.path, *image);
+            sink.AppendText(section.path);
+            sink.AppendNewLine();
+            sink.AppendText("Import complited successfully!");
+            sink.AppendNewLine();
+            sink.SetStatusText(kImportStatus);
+            sink.AppendNewLine();
+        }
+    }
+    sink.StepIt();
+    return hr;
+}
+
 }  // namespace
+
+HRESULT ImportSections(const std::vector<ImportSectionSource>& sections, const std::vector<CString>& listedPaths,
+                       const ExchangeOptions& options, IExchangeSink& sink, CUnavailableTags& unavailable)
+{
+    sink.OnWorkStart(static_cast<int>(sections.size()), WORK_IMPORT_CSV);
+    unavailable.Clear();
+    const std::set<CString> listed(listedPaths.begin(), listedPaths.end());
+    HRESULT result = S_OK;
+    for (const ImportSectionSource& section : sections)
+    {
+        const HRESULT hr = ImportSection(section, listed, options.toRecycleBin, sink, unavailable);
+        if (FAILED(hr) && SUCCEEDED(result))
+            result = hr;
+    }
+    return result;
+}
 
 HRESULT ImportSingleFile(const ExchangeRecords& records, const std::vector<CString>& listedPaths,
                          const ExchangeOptions& options, IExchangeSink& sink, CUnavailableTags& unavailable)
 {
-    int sections = 0;
-    for (const ExchangeRecord& record : records)
-        if (IsFilePathRecord(record.tag))
-            ++sections;
-    sink.OnWorkStart(sections, WORK_IMPORT_CSV);
-    unavailable.Clear();
-
-    const std::set<CString> listed(listedPaths.begin(), listedPaths.end());
-    HRESULT result = S_OK;
-    std::unique_ptr<CImportSection> section;
-    bool pending = false;
-    const auto savePending = [&] {
-        if (!pending)
+    std::vector<ImportSectionSource> sections;
+    auto section = records.end();
+    const auto addSection = [&](ExchangeRecords::const_iterator end) {
+        if (section == records.end())
             return;
-        const HRESULT hr = section->Save(listed, options.toRecycleBin, sink);
-        if (FAILED(hr) && SUCCEEDED(result))
-            result = hr;
-        sink.StepIt();
-        pending = false;
+        bool applies = false;
+        for (auto at = std::next(section); at != end && !applies; ++at)
+            applies = IsExifRecord(at->tag) || IsIptcRecord(at->tag);
+        const auto begin = std::next(section);
+        // A section without values counts, and its image is opened, but nothing is written.
+        sections.push_back({section->value, applies ? [begin, end](CImiMetadata& metadata, CUnavailableTags& failed) {
+            CRecordApplier applier(metadata);
+            for (auto at = begin; at != end; ++at)
+                for (const bool kind : {IsExifRecord(at->tag), IsIptcRecord(at->tag)})
+                    if (kind && !applier.Apply(at->tag, at->value))
+                        failed.Add(at->tag);
+            applier.Finish();
+        } : std::function<void(CImiMetadata&, CUnavailableTags&)>()});
     };
-
-    for (const ExchangeRecord& record : records)
-    {
-        if (IsFilePathRecord(record.tag))
+    for (auto at = records.begin(); at != records.end(); ++at)
+        if (IsFilePathRecord(at->tag))
         {
-            savePending();
-            section.reset();
-            const CString& path = record.value;
-            if (CImiPtr<CImiImage> image = OpenTarget(path, sink))
-                section = std::make_unique<CImportSection>(std::move(image), path);
+            addSection(at);
+            section = at;
         }
-        for (const bool applies : {IsExifRecord(record.tag), IsIptcRecord(record.tag)})
-        {
-            if (!applies || !section || !section->CanApply())
-                continue;
-            if (!section->Apply(record.tag, record.value))
-                unavailable.Add(record.tag);
-            pending = true;
-        }
-    }
-    savePending();
-    return result;
+    addSection(records.end());
+    return ImportSections(sections, listedPaths, options, sink, unavailable);
 }

@@ -4,6 +4,8 @@
 #include "AtomicFileWrite.h"
 #include "ImiLibrary.h"
 #include "ImiMetadata.h"
+#include "ImiMetadataXml.h"
+#include "RecordApplier.h"
 #include "SingleFileExport.h"
 #include "SingleFileImport.h"
 #include "TagIds.h"
@@ -70,36 +72,21 @@ HRESULT SaveDocument(xmlDoc* doc, const CString& path)
     return FAILED(WriteFileAtomically(path, text)) ? E_CANNOT_OPEN_FILE : S_OK;
 }
 
-void ReadSection(xmlNode* section, ExchangeRecords& records)
+// The value of the section's "/File/Main/FilePath" property; empty when it has none.
+CString FilePathOf(xmlNode* section)
 {
-    const CImiLibrary* library = CImiLibrary::GetInstance();
     for (xmlNode* property = section->children; property; property = property->next)
     {
         if (!IsXmlElement(property, "Property"))
             continue;
         const XmlTextPtr tag(xmlGetProp(property, Xml("Tag")));
-        if (!tag)
-            continue;
-        const CString path(reinterpret_cast<const char*>(tag.get()));
-        if (!library->FindTagByPath(path))
+        if (!tag || !IsFilePathRecord(CString(reinterpret_cast<const char*>(tag.get()))))
             continue;
         for (xmlNode* value = property->children; value; value = value->next)
-        {
-            if (!IsXmlElement(value, "Value"))
-                continue;
-            const CString text = XmlNodeText(value);
-            if (!text.IsEmpty())
-                records.push_back({path, text});
-        }
+            if (IsXmlElement(value, "Value"))
+                return XmlNodeText(value);
     }
-}
-
-bool IsSectionName(const xmlNode* node)
-{
-    for (const XmlSection& section : kSections)
-        if (IsXmlElement(node, section.name))
-            return true;
-    return false;
+    return CString();
 }
 
 }  // namespace
@@ -117,7 +104,7 @@ HRESULT ExportSingleXml(const std::vector<CString>& files, const CString& exchan
     return hr;
 }
 
-HRESULT ReadXmlRecords(const CString& path, ExchangeRecords* records)
+HRESULT ReadXmlImages(const CString& path, XmlExchangeDocument* document)
 {
     std::string bytes;
     const HRESULT hr = ReadWholeFile(path, &bytes);
@@ -126,29 +113,48 @@ HRESULT ReadXmlRecords(const CString& path, ExchangeRecords* records)
     // Entities are declared in the document type declaration; the export document has none.
     if (bytes.size() > static_cast<size_t>(INT_MAX) || bytes.find("<!DOCTYPE") != std::string::npos)
         return E_IMI_XML_PARSE;
-    const XmlDocPtr doc(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
-                                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-    if (!doc || doc->intSubset || doc->extSubset)
+    XmlDocPtr parsed(xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+    if (!parsed || parsed->intSubset || parsed->extSubset)
         return E_IMI_XML_PARSE;
-    xmlNode* root = xmlDocGetRootElement(doc.get());
+    xmlNode* root = xmlDocGetRootElement(parsed.get());
     if (!root)
         return E_IMI_XML_PARSE;
-    ExchangeRecords result;
+    std::vector<XmlImageSections> result;
     for (xmlNode* child = root->children; child; child = child->next)
-        if (IsSectionName(child))
-            ReadSection(child, result);
-    *records = std::move(result);
+    {
+        if (IsXmlElement(child, "FileInfo"))
+            result.push_back({FilePathOf(child), {}});
+        else if (!result.empty() && (IsXmlElement(child, "ExifInfo") || IsXmlElement(child, "IptcInfo")))
+            result.back().sections.push_back(child);
+    }
+    document->doc = std::shared_ptr<xmlDoc>(parsed.release(), XmlDocFree());
+    document->images = std::move(result);
     return S_OK;
 }
 
 HRESULT ImportSingleXml(const CString& exchangePath, const std::vector<CString>& listedPaths,
                         const ExchangeOptions& options, IExchangeSink& sink, CUnavailableTags& unavailable)
 {
-    ExchangeRecords records;
-    HRESULT hr = ReadXmlRecords(exchangePath, &records);
+    XmlExchangeDocument document;
+    HRESULT hr = ReadXmlImages(exchangePath, &document);
     if (FAILED(hr))
         return hr;
-    hr = ImportSingleFile(records, listedPaths, options, sink, unavailable);
+    std::vector<ImportSectionSource> sections;
+    for (const XmlImageSections& image : document.images)
+    {
+        ImportSectionSource section{image.path, {}};
+        if (!image.sections.empty())
+            section.apply = [nodes = image.sections](CImiMetadata& metadata, CUnavailableTags& failed) {
+                std::vector<CString> refused;
+                for (xmlNode* node : nodes)
+                    ImportMetadataSection(metadata, node, &refused);
+                for (const CString& path : refused)
+                    failed.Add(path);
+            };
+        sections.push_back(std::move(section));
+    }
+    hr = ImportSections(sections, listedPaths, options, sink, unavailable);
     sink.OnWorkEnd(hr, WORK_IMPORT_CSV);
     return hr;
 }

@@ -20,3 +20,8 @@ HRESULT SaveMetadataDocument(const char* path, CImiMetadata* metadata, const std
 // unflagged. A text that a parse reads only in part is passed over. E_IMI_XML_PARSE, with metadata unchanged, when
 // the file cannot be parsed.
 HRESULT LoadMetadataDocument(const char* path, CImiMetadata& metadata);
+
+// The import of one "ExifInfo" or "IptcInfo" section into metadata, as
+// CImiMetadata::ImportGroupXml makes it; with refusedPaths, the path of each tag
+// whose value text no parse reads is added there once.
+void ImportMetadataSection(CImiMetadata& metadata, _xmlNode* section, std::vector<CString>* refusedPaths);
