@@ -2,6 +2,8 @@
 
 #include "35mmEquivTable.h"
 #include "BackgroundThreads.h"
+#include "EditMetadataPropertyDlg.h"
+#include "EditMetadataTypeDlg.h"
 #include "FileListView.h"
 #include "FirstShow.h"
 #include "FolderListing.h"
@@ -16,6 +18,7 @@
 #include "ResourceIds.h"
 #include "SettingsStore.h"
 #include "SystemImageList.h"
+#include "TagEditorChoice.h"
 #include "UiChannel.h"
 #include "WaitCursor.h"
 #include "WorkRunner.h"
@@ -27,6 +30,7 @@
 #include <wx/display.h>
 #include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/statusbr.h>
 #include <wx/tokenzr.h>
 
@@ -112,6 +116,8 @@ struct CMainFrame::CState
     C35mmEquivTable equivTable;
     CImiLibrary library;
     CImiPtr<CImiImage> currentImage;
+    // What the edit dialogs change and the edit work writes: its flagged items.
+    CImiMetadata editBuffer;
     std::unique_ptr<CSystemImageList> images;
     wxAuiManager dock;
     CFileListView* fileList = nullptr;
@@ -153,6 +159,7 @@ const CMainFrame::CCommandRow* CMainFrame::FindCommandRow(CommandId id)
         {ID_VIEW_PROPERTIES, &CMainFrame::OnViewToggle, &CMainFrame::CanAlwaysRun},
         {ID_VIEW_THUMBNAIL, &CMainFrame::OnViewToggle, &CMainFrame::CanAlwaysRun},
         {ID_VIEW_DEFAULT, &CMainFrame::OnViewDefaultLayout, &CMainFrame::CanAlwaysRun},
+        {ID_EDIT_METADATA, &CMainFrame::OnEditMetadata, &CMainFrame::CanEditMetadata},
         {ID_CLEAR_EXIF, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
         {ID_CLEAR_IPTC, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
         {ID_CLEAR_XMP, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
@@ -187,6 +194,7 @@ CMainFrame::~CMainFrame()
     Unbind(wxEVT_TREE_SEL_CHANGED, &CMainFrame::OnTreeSelChanged, this);
     Unbind(wxEVT_TREE_ITEM_COLLAPSED, &CMainFrame::OnTreeItemCollapsed, this);
     Unbind(wxEVT_LIST_ITEM_FOCUSED, &CMainFrame::OnListItemFocused, this);
+    Unbind(wxEVT_PG_DOUBLE_CLICK, &CMainFrame::OnPropertyDblClk, this);
     // The views borrow members of this object: they go before the members do.
     // (The menu and status bars stay for the frame's own destructor.)
     for (wxWindow* view :
@@ -316,6 +324,8 @@ bool CMainFrame::CreateMainWindow()
     Bind(wxEVT_TREE_SEL_CHANGED, &CMainFrame::OnTreeSelChanged, this);
     Bind(wxEVT_TREE_ITEM_COLLAPSED, &CMainFrame::OnTreeItemCollapsed, this);
     Bind(wxEVT_LIST_ITEM_FOCUSED, &CMainFrame::OnListItemFocused, this);
+    Bind(wxEVT_BUTTON, &CMainFrame::OnEditButton, this, IDC_EDIT_METADATA_BUTTON);
+    Bind(wxEVT_PG_DOUBLE_CLICK, &CMainFrame::OnPropertyDblClk, this);
 
     CallAfter(&CMainFrame::OnPostCreate);
     return true;
@@ -533,6 +543,52 @@ void CMainFrame::OnWorkCommand(CommandId id)
     m->runner.RunCommand(id);
 }
 
+bool CMainFrame::CanEditMetadata(CommandId) const
+{
+    return m->currentImage && m->runner.CanStartWork();
+}
+
+void CMainFrame::FillEditBuffer()
+{
+    CImiPtr<CImiMetadata> metadata;
+    m->currentImage->GetMetadata(&metadata);
+    if (metadata)
+        m->editBuffer = *metadata;
+    else
+        m->editBuffer.Clear();
+}
+
+void CMainFrame::OnEditMetadata(CommandId)
+{
+    if (!m->currentImage)
+        return;
+    FillEditBuffer();
+    if (RunEditPropertiesDialog(this, m->library, m->editBuffer))
+        m->runner.StartEdit(m->editBuffer);
+}
+
+void CMainFrame::OnEditButton(wxCommandEvent&)
+{
+    if (CanEditMetadata(ID_EDIT_METADATA))
+        OnEditMetadata(ID_EDIT_METADATA);
+}
+
+void CMainFrame::OnPropertyDblClk(wxPropertyGridEvent& event)
+{
+    event.Skip();
+    const wxPGProperty* row = m->propertyView->GetPropertyList()->GetSelection();
+    if (!row || !CanEditMetadata(ID_EDIT_METADATA))
+        return;
+    // A category row carries 0.
+    const u32 tagId = static_cast<u32>(reinterpret_cast<uintptr_t>(row->GetClientData()));
+    if (tagId == 0 || ChooseTagEditor(m->library.TagNodeById(tagId)) == ETagEditorKind::None)
+        return;
+    FillEditBuffer();
+    m->editBuffer.SetAllModified(0);
+    if (RunTagEditor(this, m->library, m->editBuffer, tagId))
+        m->runner.StartEdit(m->editBuffer);
+}
+
 void CMainFrame::OnFileExit(CommandId)
 {
     CallAfter([this] { Close(); });
@@ -725,6 +781,8 @@ void CMainFrame::OnListItemFocused(wxListEvent& event)
 
 void CMainFrame::ShowItemPreview(const CFileEntry& entry)
 {
+    // Also for a file that cannot be opened: the edit then does nothing.
+    m->propertyView->EnableEditButton(true);
     m->currentImage = ReadItemMetadata(entry.GetPath());
     if (!m->currentImage)
         return;
@@ -735,16 +793,8 @@ void CMainFrame::ShowItemPreview(const CFileEntry& entry)
         m->previewView->SetPreviewPicture(*thumbnail, orientation);
     else if (m->settings.options.previewFromImage)
     {
-        CPicture picture;
-        u32 width = 0;
-        u32 height = 0;
-        if (SUCCEEDED(m->currentImage->DecodeImage(picture)) &&
-            FitThumbnailSize(picture.GetWidth(), picture.GetHeight(), IMI_THUMBNAIL_BOX, &width, &height))
-        {
-            CImiPtr<CImiThumbnailCompressed> reduced(new CImiThumbnailCompressed());
-            if (reduced->CreateFrom(picture, width, height))
-                m->previewView->SetPreviewPicture(*reduced, orientation);
-        }
+        if (const CImiPtr<CImiThumbnailCompressed> reduced = m->currentImage->ReduceToThumbnail())
+            m->previewView->SetPreviewPicture(*reduced, orientation);
     }
     // The metadata and the thumbnail stay in memory; the file is not held.
     m->currentImage->Close();

@@ -27,6 +27,7 @@ class CShellFolder;
 class CWorkRunner;
 class wxAuiManager;
 class wxListEvent;
+class wxPropertyGridEvent;
 class wxTreeEvent;
 struct CColumnSetting;
 struct CFileEntry;
@@ -117,14 +118,20 @@ private:
     void OnListItemFocused(wxListEvent& event);
     void ShowItemPreview(const CFileEntry& entry);
     void OnTreeItemCollapsed(wxTreeEvent& event);
+    void OnEditButton(wxCommandEvent& event);
+    void OnPropertyDblClk(wxPropertyGridEvent& event);
+    // The edit buffer := the current image's metadata, every item flagged.
+    void FillEditBuffer();
 
     // Command handlers and their can-run tests, as the command table names them.
     void OnFileExit(CommandId id);
     void OnViewToggle(CommandId id);
     void OnViewDefaultLayout(CommandId id);
     void OnWorkCommand(CommandId id);
+    void OnEditMetadata(CommandId id);
     bool CanAlwaysRun(CommandId id) const;
     bool CanRunWorkCommand(CommandId id) const;
+    bool CanEditMetadata(CommandId id) const;
 
     void OnFolderReadStart();
     void OnFolderReadItem(const CShellFolder* folder, const CItemIDList& child);

@@ -46,7 +46,8 @@ CPropertyDockView::CPropertyDockView(wxWindow* parent, bool selectedTagsOnly)
     m_title->SetFont(m_title->GetFont().Bold());
     m_description = new wxStaticText(frameBox, IDC_PROPERTY_DESCRIPTION, wxString());
     m_editButton = new wxButton(this, IDC_EDIT_METADATA_BUTTON, "Edit Exif/Iptc");
-    // Their commands are not carried out yet.
+    // The main frame enables the button once a file is shown and handles its
+    // clicks and the grid's double-clicks; the toggle's command is not carried out yet.
     m_editButton->Disable();
     m_toggle->Disable();
 

@@ -85,7 +85,20 @@ bool CWorkRunner::CanRunCommand(CommandId id) const
     const CWorkCommand* command = FindCommand(id);
     if (!command || (command->perImage && m_options.oneFileExchange != 0))
         return false;
+    return CanStartWork();
+}
+
+bool CWorkRunner::CanStartWork() const
+{
     return !m_host.IsWorking() && m_host.GetSelectedCount() > 0;
+}
+
+void CWorkRunner::StartEdit(const CImiMetadata& buffer)
+{
+    if (!CanStartWork())
+        return;
+    m_context.editBuffer = &buffer;
+    StartWork(WORK_WRITE_METADATA);
 }
 
 void CWorkRunner::RunCommand(CommandId id)

@@ -11,6 +11,7 @@
 #include "WorkKinds.h"
 
 class CImiImage;
+class CImiMetadata;
 class IFileOperations;
 class IWorkHost;
 class IWorkProgress;
@@ -32,6 +33,11 @@ public:
     bool CanRunCommand(CommandId id) const;
     // Runs a work command: its confirmation or file dialog, then its work.
     void RunCommand(CommandId id);
+    // True when rows are selected and no work runs.
+    bool CanStartWork() const;
+    // Starts the edit: the flagged items of buffer, borrowed until the next
+    // edit, go into every selected file.
+    void StartEdit(const CImiMetadata& buffer);
 
     // The work driver's messages.
     void OnWorkStart(int count, i32 work);

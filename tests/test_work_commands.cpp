@@ -3,10 +3,14 @@
 #include "GuiFrameFixture.h"
 
 #include "BlockChanges.h"
+#include "EditMetadataTypeDlg.h"
+#include "Exiv2Listing.h"
 #include "FileListView.h"
 #include "FixtureFiles.h"
 #include "FoldersTreeDockView.h"
 #include "ImagePreviewDockView.h"
+#include "ImiLibrary.h"
+#include "ModalDialogDriver.h"
 #include "ProgressDialog.h"
 #include "PropertyDockView.h"
 #include "ResourceIds.h"
@@ -17,6 +21,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/button.h>
 #include <wx/menu.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
 
 #include <filesystem>
@@ -102,6 +107,19 @@ protected:
         return LogText(m_frame);
     }
 
+    // Focuses the row of the file, which makes it the current image.
+    void FocusRow(const std::string& path)
+    {
+        CFileListView* list = m_frame->FileList();
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            if (path == list->GetEntryAt(row)->GetPath().GetString())
+                list->SetItemState(row, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+        ASSERT_TRUE(PumpUntil([&] {
+            const CFileEntry* focused = list->GetFocusedEntry();
+            return m_frame->CurrentImage() && focused && path == focused->GetPath().GetString();
+        }));
+    }
+
     std::vector<std::string> TemporaryFiles() const
     {
         std::vector<std::string> names;
@@ -127,8 +145,8 @@ TEST_F(WorkCommandsTest, TheWorkCommandsAreEnabledByASelectionAndTheirBuiltForm)
                                ID_EXPORT_XML})
         EXPECT_TRUE(IsEnabled(id)) << id;
     // Not built yet: the edit dialogs, the options, the other exchanges and the one-file forms.
-    for (const CommandId id : {ID_EDIT_METADATA, ID_OPTIONS, ID_IMPORT_EXCEL, ID_EXPORT_EXCEL, ID_IMPORT_CSV,
-                               ID_EXPORT_CSV, ID_CREATE_TEMPLATE})
+    for (const CommandId id : {ID_OPTIONS, ID_IMPORT_EXCEL, ID_EXPORT_EXCEL, ID_IMPORT_CSV, ID_EXPORT_CSV,
+                               ID_CREATE_TEMPLATE})
         EXPECT_FALSE(IsEnabled(id)) << id;
     m_frame->Options().oneFileExchange = 1;
     EXPECT_FALSE(IsEnabled(ID_IMPORT_XML));
@@ -447,5 +465,147 @@ TEST_F(WorkCommandsTest, StartingAWorkDuringAReadStopsTheReaderFirst)
     EXPECT_LE(lines, static_cast<size_t>(rows));
     EXPECT_EQ(log.find(" ... Fail."), std::string::npos);
     EXPECT_NE(log.find("Exif data has been cleared successfully."), std::string::npos);
+    CloseFrame();
+}
+
+namespace {
+
+constexpr int kArtistField = 1021;
+
+// Exiv2's own edit of a copy of each fixture: what the program's edit must make of it.
+std::vector<std::string> OraclesOf(const std::string& folder, const std::vector<std::string>& names,
+                                   const char* key, const char* value)
+{
+    std::vector<std::string> oracles;
+    for (const std::string& name : names)
+    {
+        oracles.push_back(folder + "/oracle-" + name);
+        WriteBytes(oracles.back(), ReadBytes(FixturePath("images", name)));
+        Exiv2::Image::AutoPtr oracle = Exiv2Read(oracles.back());
+        oracle->exifData()[key] = std::string(value);
+        oracle->writeMetadata();
+    }
+    return oracles;
+}
+
+} // namespace
+
+TEST_F(WorkCommandsTest, TheEditDialogsOkWritesTheChangedArtistIntoEverySelectedFileAndNothingElse)
+{
+    const std::vector<std::string> paths = ListCopies("images", kPhotos);
+    const std::vector<std::string> oracles = OraclesOf(Home(), kPhotos, "Exif.Image.Artist", "Jane Roe");
+    FocusRow(paths[0]);
+    EXPECT_TRUE(IsEnabled(ID_EDIT_METADATA));
+    bool driven = false;
+    DriveNextDialog([&](wxDialog& dialog) {
+        driven = true;
+        EXPECT_EQ(dialog.GetTitle(), "Edit Properties");
+        EXPECT_EQ(dialog.GetParent(), m_frame);
+        Type(dialog, kArtistField, "Jane Roe");
+        EXPECT_TRUE(Press(dialog, wxID_OK));
+    });
+    const std::string log = RunCommand(ID_EDIT_METADATA);
+    EXPECT_TRUE(driven);
+    CFileListView* list = m_frame->FileList();
+    std::string expected = "Updating ...\n";
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        expected += std::string(list->GetEntryAt(row)->GetPath().GetString()) + " ... OK.\n";
+    EXPECT_EQ(log, expected + "\nExif/Iptc data has been written successfully.\n");
+    for (size_t i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(EditDifferences(ListExiv2(paths[i]), ListExiv2(oracles[i])), "") << paths[i];
+    EXPECT_TRUE(TemporaryFiles().empty());
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, CancelOrOkWithoutAChangeInTheEditDialogWritesNothing)
+{
+    const std::vector<std::string> paths = ListCopies("images", kPhotos);
+    FocusRow(paths[0]);
+    for (const int button : {wxID_CANCEL, wxID_OK})
+    {
+        SCOPED_TRACE(button);
+        DriveNextDialog([&](wxDialog& dialog) {
+            if (button == wxID_CANCEL)
+                Type(dialog, kArtistField, "Jane Roe");
+            EXPECT_TRUE(Press(dialog, button));
+        });
+        Command(ID_EDIT_METADATA);
+        EXPECT_FALSE(m_frame->IsWorking());
+        EXPECT_EQ(m_frame->ProgressDialog(), nullptr);
+    }
+    for (size_t i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(ReadBytes(paths[i]), ReadBytes(FixturePath("images", kPhotos[i]))) << paths[i];
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, ThePropertyViewsEditButtonOpensTheEditDialog)
+{
+    const std::vector<std::string> paths = ListCopies("images", kPhotos);
+    wxButton* button = m_frame->PropertyView()->GetEditButton();
+    FocusRow(paths[0]);
+    EXPECT_TRUE(button->IsEnabled());
+    bool opened = false;
+    DriveNextDialog([&](wxDialog& dialog) {
+        opened = dialog.GetTitle() == "Edit Properties";
+        Press(dialog, wxID_CANCEL);
+    });
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    EXPECT_TRUE(opened);
+    CloseFrame();
+}
+
+// The grid's rows carry their tag ids, as the property view puts them there.
+TEST_F(WorkCommandsTest, ADoubleClickOnARationalRowEditsThatTagAloneInEverySelectedFile)
+{
+    const std::vector<std::string> paths = ListCopies("images", kPhotos);
+    const std::vector<std::string> oracles = OraclesOf(Home(), kPhotos, "Exif.Image.XResolution", "240/1");
+    FocusRow(paths[0]);
+    wxPropertyGrid* grid = m_frame->PropertyView()->GetPropertyList();
+    const auto addRow = [&](const char* name, const char* path) {
+        wxPGProperty* row = grid->Append(new wxStringProperty(name, name));
+        row->SetClientData(reinterpret_cast<void*>(static_cast<uintptr_t>(m_frame->Library().TagIdFromPath(path))));
+        return row;
+    };
+    wxPGProperty* category = grid->Append(new wxPropertyCategory("Image", "Image"));
+    wxPGProperty* date = addRow("DateCreated", "/Iptc/Application/DateCreated");
+    wxPGProperty* resolution = addRow("XResolution", "/Exif/Image/XResolution");
+    const auto doubleClick = [&](wxPGProperty* row) {
+        grid->SelectProperty(row);
+        wxPropertyGridEvent event(wxEVT_PG_DOUBLE_CLICK, grid->GetId());
+        event.SetPropertyGrid(grid);
+        event.SetProperty(row);
+        event.SetEventObject(grid);
+        grid->GetEventHandler()->ProcessEvent(event);
+    };
+    // A category row and an IPTC date have no editor: no dialog opens (one that does is closed).
+    for (wxPGProperty* row : {category, date})
+    {
+        bool opened = false;
+        wxTheApp->CallAfter([&opened] {
+            if (wxDialog* dialog = RunningDialog())
+            {
+                opened = true;
+                dialog->EndModal(wxID_CANCEL);
+            }
+        });
+        doubleClick(row);
+        PumpFor(50);
+        EXPECT_FALSE(opened);
+        EXPECT_FALSE(m_frame->IsWorking());
+    }
+    DriveNextDialog([&](wxDialog& dialog) {
+        auto* text = dynamic_cast<wxTextCtrl*>(dynamic_cast<CEditMetadataTypeDlg&>(dialog).GetValueControl());
+        ASSERT_NE(text, nullptr);
+        text->SetValue("240");
+        EXPECT_TRUE(Press(dialog, wxID_OK));
+    });
+    doubleClick(resolution);
+    EXPECT_TRUE(PumpUntil([this] { return !m_frame->IsWorking(); }));
+    EXPECT_NE(LogText(m_frame).find("Exif/Iptc data has been written successfully."), std::string::npos)
+        << LogText(m_frame);
+    for (size_t i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(EditDifferences(ListExiv2(paths[i]), ListExiv2(oracles[i])), "") << paths[i];
     CloseFrame();
 }
