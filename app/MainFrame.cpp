@@ -12,6 +12,8 @@
 #include "ImiImage.h"
 #include "ImiLibrary.h"
 #include "MainMenu.h"
+#include "OptionsPropertyDlg.h"
+#include "OptionsRecords.h"
 #include "PreviewPicture.h"
 #include "ProgressDialog.h"
 #include "PropertyDockView.h"
@@ -160,6 +162,8 @@ const CMainFrame::CCommandRow* CMainFrame::FindCommandRow(CommandId id)
         {ID_VIEW_THUMBNAIL, &CMainFrame::OnViewToggle, &CMainFrame::CanAlwaysRun},
         {ID_VIEW_DEFAULT, &CMainFrame::OnViewDefaultLayout, &CMainFrame::CanAlwaysRun},
         {ID_EDIT_METADATA, &CMainFrame::OnEditMetadata, &CMainFrame::CanEditMetadata},
+        {ID_CREATE_TEMPLATE, &CMainFrame::OnCreateTemplate, &CMainFrame::CanAlwaysRun},
+        {ID_OPTIONS, &CMainFrame::OnOptions, &CMainFrame::CanAlwaysRun},
         {ID_CLEAR_EXIF, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
         {ID_CLEAR_IPTC, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
         {ID_CLEAR_XMP, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
@@ -215,6 +219,11 @@ std::vector<CColumnSetting>& CMainFrame::Columns()
 COptionsBlock& CMainFrame::Options()
 {
     return m->settings.options;
+}
+
+CExportTemplate& CMainFrame::ExportTemplate()
+{
+    return m->settings.exportTemplate;
 }
 
 C35mmEquivTable& CMainFrame::EquivTable()
@@ -587,6 +596,41 @@ void CMainFrame::OnPropertyDblClk(wxPropertyGridEvent& event)
     m->editBuffer.SetAllModified(0);
     if (RunTagEditor(this, m->library, m->editBuffer, tagId))
         m->runner.StartEdit(m->editBuffer);
+}
+
+void CMainFrame::OnOptions(CommandId)
+{
+    COptionsRecords records{m->settings.columns, m->equivTable, m->settings.options, m->settings.exportTemplate};
+    const bool ok = RunOptionsDialog(this, m->library, records, COptionsPage::Columns);
+    // A template saved to a file is kept even when the dialog is cancelled.
+    m->settings.exportTemplate = records.exportTemplate;
+    if (!ok)
+        return;
+    m->equivTable = records.equivTable;
+    m->settings.options = records.options;
+    m->propertyView->ClearAll(false);
+    m->previewView->ClearPreview();
+    m->settings.columns = records.columns;
+    m->fileList->RebuildColumns();
+    wxTreeCtrl* tree = m->folderView->GetTreeCtrl();
+    const wxTreeItemId selected = tree->GetSelection();
+    if (const CFolderTreeItem* node = selected.IsOk() ? m->folderView->GetItemData(selected) : nullptr)
+    {
+        m->propertyView->EnableEditButton(false);
+        LoadFolder(node);
+    }
+}
+
+void CMainFrame::OnCreateTemplate(CommandId)
+{
+    COptionsRecords records{m->settings.columns, m->equivTable, m->settings.options, m->settings.exportTemplate};
+    const bool ok = RunOptionsDialog(this, m->library, records, COptionsPage::Export);
+    m->settings.exportTemplate = records.exportTemplate;
+    if (!ok)
+        return;
+    // What the columns page chose is not applied to the list here.
+    m->equivTable = records.equivTable;
+    m->settings.options = records.options;
 }
 
 void CMainFrame::OnFileExit(CommandId)

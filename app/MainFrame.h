@@ -30,6 +30,7 @@ class wxListEvent;
 class wxPropertyGridEvent;
 class wxTreeEvent;
 struct CColumnSetting;
+struct CExportTemplate;
 struct CFileEntry;
 struct CFolderTreeItem;
 struct COptionsBlock;
@@ -51,6 +52,8 @@ public:
 
     std::vector<CColumnSetting>& Columns();
     COptionsBlock& Options();
+    // The tags the exports are limited to, when its use flag is on.
+    CExportTemplate& ExportTemplate();
     C35mmEquivTable& EquivTable();
     const CString& CurrentFolder() const;
     CImiLibrary& Library();
@@ -129,6 +132,8 @@ private:
     void OnViewDefaultLayout(CommandId id);
     void OnWorkCommand(CommandId id);
     void OnEditMetadata(CommandId id);
+    void OnOptions(CommandId id);
+    void OnCreateTemplate(CommandId id);
     bool CanAlwaysRun(CommandId id) const;
     bool CanRunWorkCommand(CommandId id) const;
     bool CanEditMetadata(CommandId id) const;

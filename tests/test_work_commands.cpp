@@ -1,5 +1,6 @@
-// Works started from the main window's menu over copies of the fixtures: the
-// commands, the driver, the per-file work, the progress dialog and the list.
+// Commands started from the main window's menu over copies of the fixtures: the
+// works with their driver, per-file work, progress dialog and list; the edit
+// dialogs and the options that feed them.
 #include "GuiFrameFixture.h"
 
 #include "BlockChanges.h"
@@ -11,6 +12,10 @@
 #include "ImagePreviewDockView.h"
 #include "ImiLibrary.h"
 #include "ModalDialogDriver.h"
+#include "OptionsPropertyDlg.h"
+#include "CustomizeColumnsDlgPage.h"
+#include "CustomizeExportDlgPage.h"
+#include "DialogTabCtrl.h"
 #include "ProgressDialog.h"
 #include "PropertyDockView.h"
 #include "ResourceIds.h"
@@ -20,6 +25,8 @@
 #include <exiv2/exiv2.hpp>
 #include <wx/aui/framemanager.h>
 #include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
@@ -144,9 +151,8 @@ TEST_F(WorkCommandsTest, TheWorkCommandsAreEnabledByASelectionAndTheirBuiltForm)
                                ID_COPY_XMP_TO_EXIF, ID_COPY_IPTC_TO_XMP, ID_COPY_XMP_TO_IPTC, ID_IMPORT_XML,
                                ID_EXPORT_XML})
         EXPECT_TRUE(IsEnabled(id)) << id;
-    // Not built yet: the edit dialogs, the options, the other exchanges and the one-file forms.
-    for (const CommandId id : {ID_OPTIONS, ID_IMPORT_EXCEL, ID_EXPORT_EXCEL, ID_IMPORT_CSV, ID_EXPORT_CSV,
-                               ID_CREATE_TEMPLATE})
+    // Not built yet: the other exchanges and the one-file forms.
+    for (const CommandId id : {ID_IMPORT_EXCEL, ID_EXPORT_EXCEL, ID_IMPORT_CSV, ID_EXPORT_CSV})
         EXPECT_FALSE(IsEnabled(id)) << id;
     m_frame->Options().oneFileExchange = 1;
     EXPECT_FALSE(IsEnabled(ID_IMPORT_XML));
@@ -607,5 +613,104 @@ TEST_F(WorkCommandsTest, ADoubleClickOnARationalRowEditsThatTagAloneInEverySelec
         << LogText(m_frame);
     for (size_t i = 0; i < paths.size(); ++i)
         EXPECT_EQ(EditDifferences(ListExiv2(paths[i]), ListExiv2(oracles[i])), "") << paths[i];
+    CloseFrame();
+}
+
+namespace {
+
+// A click on the tag's entry in an options page's tag list.
+void ClickTag(CTagChoiceDlgPage& page, u32 tagId)
+{
+    const std::vector<u32>& shown = page.Model().Shown();
+    const auto at = std::find(shown.begin(), shown.end(), tagId);
+    ASSERT_NE(at, shown.end()) << tagId;
+    wxListBox* list = page.GetTagList();
+    const int index = static_cast<int>(at - shown.begin());
+    list->SetSelection(index, true);
+    wxCommandEvent clicked(wxEVT_LISTBOX, list->GetId());
+    clicked.SetEventObject(list);
+    clicked.SetInt(index);
+    list->GetEventHandler()->ProcessEvent(clicked);
+}
+
+void ChooseGroup(CTagChoiceDlgPage& page, const char* path)
+{
+    wxChoice* groups = page.GetGroupBox();
+    const int index = groups->FindString(path, true);
+    ASSERT_NE(index, wxNOT_FOUND) << path;
+    groups->SetSelection(index);
+    wxCommandEvent changed(wxEVT_CHOICE, groups->GetId());
+    changed.SetEventObject(groups);
+    changed.SetInt(index);
+    groups->GetEventHandler()->ProcessEvent(changed);
+}
+
+} // namespace
+
+TEST_F(WorkCommandsTest, AColumnAddedInTheOptionsIsFilledInTheListAndTheOthersKeepTheirWidths)
+{
+    ListCopies("images", kPhotos);
+    EXPECT_TRUE(IsEnabled(ID_OPTIONS));
+    const u32 model = m_frame->Library().TagIdFromPath("/Exif/Image/Model");
+    std::vector<CColumnSetting> before = m_frame->Columns();
+    ASSERT_FALSE(before.empty());
+    m_frame->Columns()[0].width = 150;
+    before[0].width = 150;
+    DriveNextDialog([&](wxDialog& shown) {
+        auto* dialog = dynamic_cast<COptionsPropertyDlg*>(&shown);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetTitle(), "Options");
+        EXPECT_EQ(dialog->GetTabCtrl()->GetSelection(), static_cast<int>(COptionsPage::Columns));
+        CCustomizeColumnsDlgPage& page = *dialog->GetColumnsPage();
+        ChooseGroup(page, "/Exif/Image");
+        ClickTag(page, model);
+        EXPECT_TRUE(Press(*dialog, wxID_OK));
+    });
+    Command(ID_OPTIONS);
+    std::vector<CColumnSetting> expected = before;
+    expected.push_back({model, kDefaultColumnWidth});
+    EXPECT_EQ(m_frame->Columns(), expected);
+    // The folder is read again, its rows with the new column.
+    ASSERT_TRUE(WaitForFolderRead());
+    CFileListView* list = m_frame->FileList();
+    ASSERT_EQ(list->GetColumnCount(), static_cast<int>(expected.size()));
+    ASSERT_EQ(list->GetItemCount(), static_cast<int>(kPhotos.size()));
+    const int column = static_cast<int>(expected.size()) - 1;
+    for (long row = 0; row < list->GetItemCount(); ++row)
+    {
+        const std::string path = list->GetEntryAt(row)->GetPath().GetString();
+        const std::string wanted = Exiv2Read(path)->exifData()["Exif.Image.Model"].toString();
+        EXPECT_EQ(list->GetItemText(row, column).utf8_string(), wanted) << path;
+    }
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, CreateTemplateOpensTheExportPageAndOnOkKeepsTheTemplateButNotTheColumns)
+{
+    ListCopies("images", kPhotos);
+    const std::vector<CColumnSetting> before = m_frame->Columns();
+    const u32 make = m_frame->Library().TagIdFromPath("/Exif/Image/Make");
+    for (const int button : {wxID_CANCEL, wxID_OK})
+    {
+        SCOPED_TRACE(button);
+        DriveNextDialog([&](wxDialog& shown) {
+            auto* dialog = dynamic_cast<COptionsPropertyDlg*>(&shown);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->GetTabCtrl()->GetSelection(), static_cast<int>(COptionsPage::Export));
+            for (CTagChoiceDlgPage* page :
+                 {static_cast<CTagChoiceDlgPage*>(dialog->GetColumnsPage()),
+                  static_cast<CTagChoiceDlgPage*>(dialog->GetExportPage())})
+            {
+                ChooseGroup(*page, "/Exif/Image");
+                ClickTag(*page, make);
+            }
+            EXPECT_TRUE(Press(*dialog, button));
+        });
+        Command(ID_CREATE_TEMPLATE);
+        EXPECT_EQ(m_frame->Columns(), before);
+        EXPECT_FALSE(m_frame->IsReadingFolder());
+        const std::vector<u32>& chosen = m_frame->ExportTemplate().tagIds;
+        EXPECT_EQ(std::count(chosen.begin(), chosen.end(), make), button == wxID_OK ? 1 : 0);
+    }
     CloseFrame();
 }
