@@ -1,53 +1,15 @@
 #include "FileOperations.h"
 
+#include "GioSupport.h"
 #include "WinTypes.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <gio/gio.h>
-#include <memory>
 #include <string>
 #include <unistd.h>
 
 namespace {
-
-// Owners of the GIO objects a trash call makes.
-struct GObjectUnref
-{
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
-struct GErrorFree
-{
-    void operator()(GError* error) const { g_error_free(error); }
-};
-
-struct GioErrorMapping
-{
-    gint gioCode;
-    int errnoValue;
-};
-
-constexpr std::array<GioErrorMapping, 8> kGioErrors{{
-    {G_IO_ERROR_NOT_FOUND, ENOENT},
-    {G_IO_ERROR_PERMISSION_DENIED, EACCES},
-    {G_IO_ERROR_NOT_SUPPORTED, EOPNOTSUPP},
-    {G_IO_ERROR_NO_SPACE, ENOSPC},
-    {G_IO_ERROR_IS_DIRECTORY, EISDIR},
-    {G_IO_ERROR_READ_ONLY, EROFS},
-    {G_IO_ERROR_BUSY, EBUSY},
-    {G_IO_ERROR_FILENAME_TOO_LONG, ENAMETOOLONG},
-}};
-
-int ErrnoFromGError(const GError* error)
-{
-    if (error != nullptr && error->domain == G_IO_ERROR)
-        for (const auto& row : kGioErrors)
-            if (row.gioCode == error->code)
-                return row.errnoValue;
-    return EIO;
-}
 
 int ResultOf(int rc)
 {
@@ -92,11 +54,11 @@ public:
 
     int Trash(const char* path) override
     {
-        std::unique_ptr<GFile, GObjectUnref> file(g_file_new_for_path(path));
+        CGFilePtr file(g_file_new_for_path(path));
         GError* raw = nullptr;
         if (g_file_trash(file.get(), nullptr, &raw))
             return 0;
-        std::unique_ptr<GError, GErrorFree> error(raw);
+        CGErrorPtr error(raw);
         return ErrnoFromGError(error.get());
     }
 
