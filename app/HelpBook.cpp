@@ -1,9 +1,12 @@
 #include "HelpBook.h"
 
+#include "FirstShow.h"
+
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/html/helpctrl.h>
+#include <wx/html/helpfrm.h>
 #include <wx/html/htmlfilt.h>
 #include <wx/html/htmlwin.h>
 #include <wx/mstream.h>
@@ -36,6 +39,39 @@ public:
         in->Read(bytes);
         const wxStreamBuffer* buffer = bytes.GetOutputStreamBuffer();
         return wxString::FromUTF8(static_cast<const char*>(buffer->GetBufferStart()), buffer->GetIntPosition());
+    }
+};
+
+// The help frame, put on the display at its size before wx shows it (see ShowForTheFirstTime).
+class CHelpFrame : public wxHtmlHelpFrame
+{
+public:
+    using wxHtmlHelpFrame::wxHtmlHelpFrame;
+
+    bool Show(bool show = true) override
+    {
+        if (show && !IsShown())
+            RealizeForFirstShow(*this);
+        return wxHtmlHelpFrame::Show(show);
+    }
+};
+
+class CHelpController : public wxHtmlHelpController
+{
+public:
+    using wxHtmlHelpController::wxHtmlHelpController;
+
+protected:
+    // As wx's own, but of our frame class.
+    wxHtmlHelpFrame* CreateHelpFrame(wxHtmlHelpData* data) override
+    {
+        auto* frame = new CHelpFrame(data);
+        frame->SetController(this);
+        frame->SetTitleFormat(m_titleFormat);
+        frame->Create(GetParentWindow(), wxID_ANY, wxEmptyString, m_FrameStyle, m_Config, m_ConfigRoot);
+        frame->SetShouldPreventAppExit(m_shouldPreventAppExit);
+        m_helpFrame = frame;
+        return frame;
     }
 };
 
@@ -77,7 +113,7 @@ bool CHelpBook::ShowHelp(wxWindow* owner, unsigned topic)
         EnsureBookReaders();
         // No index tab: GTK 3 lays its filled list out at a negative size while the
         // tab is hidden and complains. Contents and full-text search remain.
-        auto controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE & ~wxHF_INDEX, owner);
+        std::unique_ptr<wxHtmlHelpController> controller = std::make_unique<CHelpController>(wxHF_DEFAULT_STYLE & ~wxHF_INDEX, owner);
         controller->SetTitleFormat("%s");
         if (!wxFileName::FileExists(m_bookPath) || !controller->AddBook(wxFileName(m_bookPath), false))
         {

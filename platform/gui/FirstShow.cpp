@@ -3,9 +3,14 @@
 #include <gtk/gtk.h>
 #include <wx/toplevel.h>
 
-void ShowForTheFirstTime(wxTopLevelWindow& window)
+void RealizeForFirstShow(wxTopLevelWindow& window)
 {
     if (GtkWidget* widget = window.GetHandle())
         gtk_widget_realize(widget);
+}
+
+void ShowForTheFirstTime(wxTopLevelWindow& window)
+{
+    RealizeForFirstShow(window);
     window.Show();
 }

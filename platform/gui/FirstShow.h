@@ -9,3 +9,7 @@ class wxTopLevelWindow;
 // >= 0' failed"). A window that exists on the display before it is shown is
 // shown at once, at its size.
 void ShowForTheFirstTime(wxTopLevelWindow& window);
+
+// The part of ShowForTheFirstTime that comes before the show, for windows that a
+// library shows itself (the help frame): puts window on the display at its size.
+void RealizeForFirstShow(wxTopLevelWindow& window);
