@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "35mmEquivTable.h"
+#include "AboutDlg.h"
 #include "BackgroundThreads.h"
 #include "EditMetadataPropertyDlg.h"
 #include "EditMetadataTypeDlg.h"
@@ -8,6 +9,7 @@
 #include "FirstShow.h"
 #include "FolderListing.h"
 #include "FoldersTreeDockView.h"
+#include "HelpBook.h"
 #include "ImagePreviewDockView.h"
 #include "ImiImage.h"
 #include "ImiLibrary.h"
@@ -19,6 +21,8 @@
 #include "PropertyDockView.h"
 #include "ResourceIds.h"
 #include "SettingsStore.h"
+#include "ShellContextMenu.h"
+#include "ShellMenuModel.h"
 #include "SystemImageList.h"
 #include "TagEditorChoice.h"
 #include "UiChannel.h"
@@ -120,6 +124,8 @@ struct CMainFrame::CState
     CImiPtr<CImiImage> currentImage;
     // What the edit dialogs change and the edit work writes: its flagged items.
     CImiMetadata editBuffer;
+    CHelpBook helpBook;
+    SShellMenuHooks shellMenuHooks;
     std::unique_ptr<CSystemImageList> images;
     wxAuiManager dock;
     CFileListView* fileList = nullptr;
@@ -164,6 +170,8 @@ const CMainFrame::CCommandRow* CMainFrame::FindCommandRow(CommandId id)
         {ID_EDIT_METADATA, &CMainFrame::OnEditMetadata, &CMainFrame::CanEditMetadata},
         {ID_CREATE_TEMPLATE, &CMainFrame::OnCreateTemplate, &CMainFrame::CanAlwaysRun},
         {ID_OPTIONS, &CMainFrame::OnOptions, &CMainFrame::CanAlwaysRun},
+        {ID_HELP_CONTENTS, &CMainFrame::OnHelp, &CMainFrame::CanAlwaysRun},
+        {ID_APP_ABOUT, &CMainFrame::OnAbout, &CMainFrame::CanAlwaysRun},
         {ID_CLEAR_EXIF, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
         {ID_CLEAR_IPTC, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
         {ID_CLEAR_XMP, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
@@ -335,6 +343,10 @@ bool CMainFrame::CreateMainWindow()
     Bind(wxEVT_LIST_ITEM_FOCUSED, &CMainFrame::OnListItemFocused, this);
     Bind(wxEVT_BUTTON, &CMainFrame::OnEditButton, this, IDC_EDIT_METADATA_BUTTON);
     Bind(wxEVT_PG_DOUBLE_CLICK, &CMainFrame::OnPropertyDblClk, this);
+    m->fileList->Bind(wxEVT_CONTEXT_MENU, &CMainFrame::OnListContextMenu, this);
+    m->folderView->GetTreeCtrl()->Bind(wxEVT_CONTEXT_MENU, &CMainFrame::OnTreeContextMenu, this);
+    m->fileList->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CMainFrame::OnListItemActivated, this);
+    Bind(EVT_OPEN_SELECTED, &CMainFrame::OnOpenSelected, this);
 
     CallAfter(&CMainFrame::OnPostCreate);
     return true;
@@ -598,19 +610,28 @@ void CMainFrame::OnPropertyDblClk(wxPropertyGridEvent& event)
         m->runner.StartEdit(m->editBuffer);
 }
 
-void CMainFrame::OnOptions(CommandId)
+bool CMainFrame::RunOptions(COptionsPage page, std::vector<CColumnSetting>& columns)
 {
     COptionsRecords records{m->settings.columns, m->equivTable, m->settings.options, m->settings.exportTemplate};
-    const bool ok = RunOptionsDialog(this, m->library, records, COptionsPage::Columns);
+    const bool ok = RunOptionsDialog(this, m->library, records, page);
     // A template saved to a file is kept even when the dialog is cancelled.
     m->settings.exportTemplate = records.exportTemplate;
     if (!ok)
-        return;
+        return false;
     m->equivTable = records.equivTable;
     m->settings.options = records.options;
+    columns = std::move(records.columns);
+    return true;
+}
+
+void CMainFrame::OnOptions(CommandId)
+{
+    std::vector<CColumnSetting> columns;
+    if (!RunOptions(COptionsPage::Columns, columns))
+        return;
     m->propertyView->ClearAll(false);
     m->previewView->ClearPreview();
-    m->settings.columns = records.columns;
+    m->settings.columns = std::move(columns);
     m->fileList->RebuildColumns();
     wxTreeCtrl* tree = m->folderView->GetTreeCtrl();
     const wxTreeItemId selected = tree->GetSelection();
@@ -623,14 +644,75 @@ void CMainFrame::OnOptions(CommandId)
 
 void CMainFrame::OnCreateTemplate(CommandId)
 {
-    COptionsRecords records{m->settings.columns, m->equivTable, m->settings.options, m->settings.exportTemplate};
-    const bool ok = RunOptionsDialog(this, m->library, records, COptionsPage::Export);
-    m->settings.exportTemplate = records.exportTemplate;
-    if (!ok)
-        return;
     // What the columns page chose is not applied to the list here.
-    m->equivTable = records.equivTable;
-    m->settings.options = records.options;
+    std::vector<CColumnSetting> columns;
+    RunOptions(COptionsPage::Export, columns);
+}
+
+void CMainFrame::OnHelp(CommandId)
+{
+    ShowHelp(1);
+}
+
+void CMainFrame::ShowHelp(u32 topic)
+{
+    m->helpBook.ShowHelp(this, topic);
+}
+
+void CMainFrame::OnAbout(CommandId)
+{
+    CAboutDlg about(this);
+    about.ShowModal();
+}
+
+void CMainFrame::SetShellMenuHooks(const SShellMenuHooks& hooks)
+{
+    m->shellMenuHooks = hooks;
+}
+
+void CMainFrame::OnListContextMenu(wxContextMenuEvent& event)
+{
+    long row = -1;
+    wxPoint position;
+    if (!FindListContextTarget(*m->fileList, event.GetPosition(), &row, &position))
+        return;
+    if (const CFileEntry* entry = m->fileList->GetEntryAt(row))
+        ShowShellContextMenu(m->fileList, entry->GetPath().GetString(), position, m->shellMenuHooks);
+}
+
+void CMainFrame::OnTreeContextMenu(wxContextMenuEvent& event)
+{
+    wxTreeCtrl* tree = m->folderView->GetTreeCtrl();
+    wxTreeItemId item;
+    wxPoint position;
+    if (!FindTreeContextTarget(*tree, event.GetPosition(), &item, &position))
+        return;
+    const CFolderTreeItem* node = m->folderView->GetItemData(item);
+    CString path;
+    if (node && CItemIDList::GetShellDisplayName(node->parentFolder.get(), node->relative, SHGDN_FORPARSING, path))
+        ShowShellContextMenu(tree, path.GetString(), position, m->shellMenuHooks);
+}
+
+void CMainFrame::OnListItemActivated(wxListEvent& event)
+{
+    if (const CFileEntry* entry = m->fileList->GetEntryAt(event.GetIndex()))
+        OpenEntry(*entry);
+}
+
+void CMainFrame::OnOpenSelected(wxCommandEvent&)
+{
+    const long row = m->fileList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (const CFileEntry* entry = row >= 0 ? m->fileList->GetEntryAt(row) : nullptr)
+        OpenEntry(*entry);
+}
+
+void CMainFrame::OpenEntry(const CFileEntry& entry)
+{
+    if (entry.attributes & SFGAO_FOLDER)
+        return;
+    // As a double-click in a file manager: the desktop tells of a failure itself.
+    std::string ignored;
+    OpenWithDefaultApplication(entry.GetPath().GetString(), &ignored);
 }
 
 void CMainFrame::OnFileExit(CommandId)

@@ -27,7 +27,9 @@ class CShellFolder;
 class CWorkRunner;
 class wxAuiManager;
 class wxListEvent;
+class wxContextMenuEvent;
 class wxPropertyGridEvent;
+struct SShellMenuHooks;
 class wxTreeEvent;
 struct CColumnSetting;
 struct CExportTemplate;
@@ -36,6 +38,7 @@ struct CFolderTreeItem;
 struct COptionsBlock;
 struct CSettingsPaths;
 enum CommandId : int;
+enum class COptionsPage : int;
 
 class CMainFrame : public wxFrame, public IWorkerTarget, private IWorkHost
 {
@@ -84,6 +87,12 @@ public:
 
     LRESULT OnWorkerMessage(u32 message, WPARAM wParam, LPARAM lParam) override;
 
+    // How the desktop's menu for a file or folder is shown and its failures told;
+    // the default pops it up. Tests choose an item instead.
+    void SetShellMenuHooks(const SShellMenuHooks& hooks);
+    // The help book, opened at page "<topic>.htm".
+    void ShowHelp(u32 topic);
+
 private:
     struct CState;
     struct CCommandRow;
@@ -123,6 +132,12 @@ private:
     void OnTreeItemCollapsed(wxTreeEvent& event);
     void OnEditButton(wxCommandEvent& event);
     void OnPropertyDblClk(wxPropertyGridEvent& event);
+    void OnListContextMenu(wxContextMenuEvent& event);
+    void OnTreeContextMenu(wxContextMenuEvent& event);
+    void OnListItemActivated(wxListEvent& event);
+    void OnOpenSelected(wxCommandEvent& event);
+    // Opens a file with the desktop's default application; folders are left alone.
+    void OpenEntry(const CFileEntry& entry);
     // The edit buffer := the current image's metadata, every item flagged.
     void FillEditBuffer();
 
@@ -132,8 +147,13 @@ private:
     void OnViewDefaultLayout(CommandId id);
     void OnWorkCommand(CommandId id);
     void OnEditMetadata(CommandId id);
+    void OnHelp(CommandId id);
+    void OnAbout(CommandId id);
     void OnOptions(CommandId id);
     void OnCreateTemplate(CommandId id);
+    // The options dialog on the frame's records, opening on page. OK takes back the
+    // 35mm table, the switches and the template and gives the chosen columns.
+    bool RunOptions(COptionsPage page, std::vector<CColumnSetting>& columns);
     bool CanAlwaysRun(CommandId id) const;
     bool CanRunWorkCommand(CommandId id) const;
     bool CanEditMetadata(CommandId id) const;

@@ -1,10 +1,12 @@
-// Commands started from the main window's menu over copies of the fixtures: the
+// Commands and actions of the main window over copies of the fixtures: the
 // works with their driver, per-file work, progress dialog and list; the edit
-// dialogs and the options that feed them.
+// dialogs and the options that feed them; help, About and the desktop's actions.
 #include "GuiFrameFixture.h"
 
 #include "BlockChanges.h"
+#include "AboutDlg.h"
 #include "EditMetadataTypeDlg.h"
+#include "FakeDesktopApps.h"
 #include "Exiv2Listing.h"
 #include "FileListView.h"
 #include "FixtureFiles.h"
@@ -19,6 +21,7 @@
 #include "ProgressDialog.h"
 #include "PropertyDockView.h"
 #include "ResourceIds.h"
+#include "ShellContextMenu.h"
 #include "SettingsRecords.h"
 #include "WorkRunner.h"
 
@@ -26,6 +29,9 @@
 #include <wx/aui/framemanager.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/htmlwin.h>
+#include <wx/stdpaths.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/propgrid/propgrid.h>
@@ -712,5 +718,118 @@ TEST_F(WorkCommandsTest, CreateTemplateOpensTheExportPageAndOnOkKeepsTheTemplate
         const std::vector<u32>& chosen = m_frame->ExportTemplate().tagIds;
         EXPECT_EQ(std::count(chosen.begin(), chosen.end(), make), button == wxID_OK ? 1 : 0);
     }
+    CloseFrame();
+}
+
+namespace {
+
+// Picks the item with the label from the desktop's menu and notes where it went.
+SShellMenuHooks Choosing(const wxString& label, std::vector<wxPoint>& shownAt)
+{
+    SShellMenuHooks hooks;
+    hooks.choose = [label, &shownAt](wxWindow*, wxMenu& menu, const wxPoint& position) {
+        shownAt.push_back(position);
+        const int id = menu.FindItem(label);
+        return id == wxNOT_FOUND ? wxID_NONE : id;
+    };
+    hooks.reportFailure = [](wxWindow*, const wxString& text) { ADD_FAILURE() << text; };
+    return hooks;
+}
+
+void SendContextMenu(wxWindow* window, const wxPoint& screenPosition)
+{
+    wxContextMenuEvent event(wxEVT_CONTEXT_MENU, window->GetId(), screenPosition);
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+} // namespace
+
+TEST_F(WorkCommandsTest, ARightClickOnARowLabelAndTheKeyboardInListAndTreeShowTheDesktopsMenu)
+{
+    const std::vector<std::string> paths = ListCopies("images", kPhotos);
+    std::vector<wxPoint> shownAt;
+    m_frame->SetShellMenuHooks(Choosing("Copy Path", shownAt));
+    CFileListView* list = m_frame->FileList();
+    PumpFor(100);
+    // A click beside the labels names nothing.
+    wxRect last;
+    ASSERT_TRUE(list->GetItemRect(list->GetItemCount() - 1, last, wxLIST_RECT_BOUNDS));
+    SendContextMenu(list, list->ClientToScreen(wxPoint(10, last.GetBottom() + 40)));
+    EXPECT_TRUE(shownAt.empty());
+    wxRect label;
+    ASSERT_TRUE(list->GetItemRect(1, label, wxLIST_RECT_LABEL));
+    SendContextMenu(list, list->ClientToScreen(label.GetPosition() + wxSize(4, 4)));
+    ASSERT_EQ(shownAt.size(), 1u);
+    EXPECT_EQ(ClipboardText().utf8_string(), std::string(list->GetEntryAt(1)->GetPath().GetString()));
+    // Shift+F10: the first selected row, the menu below it.
+    SendContextMenu(list, wxDefaultPosition);
+    ASSERT_EQ(shownAt.size(), 2u);
+    wxRect first;
+    ASSERT_TRUE(list->GetItemRect(0, first, wxLIST_RECT_BOUNDS));
+    EXPECT_EQ(shownAt[1], first.GetBottomLeft());
+    EXPECT_EQ(ClipboardText().utf8_string(), std::string(list->GetEntryAt(0)->GetPath().GetString()));
+    // The tree's selected node: the folder read.
+    SendContextMenu(m_frame->FolderView()->GetTreeCtrl(), wxDefaultPosition);
+    ASSERT_EQ(shownAt.size(), 3u);
+    EXPECT_EQ(ClipboardText().utf8_string(), Home() + "/photos");
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, ADoubleClickOnARowOrThePreviewOpensTheFileWithItsDefaultApplication)
+{
+    const std::vector<std::string> paths = ListCopies("images", kPhotos);
+    // In the frame's own home, before the process first asks GIO for an application.
+    CFakeDesktopApps::Install();
+    const std::string record = Home() + "/launches.txt";
+    CFakeDesktopApps::RecordInto(record);
+    CFileListView* list = m_frame->FileList();
+    wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
+    activated.SetEventObject(list);
+    activated.m_itemIndex = 1;
+    list->GetEventHandler()->ProcessEvent(activated);
+    const std::string second = list->GetEntryAt(1)->GetPath().GetString();
+    EXPECT_EQ(CFakeDesktopApps::WaitForRecord(record, 2), "viewer\n" + second + "\n");
+    // The preview opens the first selected row.
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        list->SetItemState(row, row == 2 ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+    wxMouseEvent click(wxEVT_LEFT_DCLICK);
+    click.SetEventObject(m_frame->PreviewView());
+    m_frame->PreviewView()->GetEventHandler()->ProcessEvent(click);
+    PumpFor(100);
+    const std::string third = list->GetEntryAt(2)->GetPath().GetString();
+    EXPECT_EQ(CFakeDesktopApps::WaitForRecord(record, 4), "viewer\n" + second + "\nviewer\n" + third + "\n");
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, HelpOpensTheBookAtItsFirstPageAndAboutShowsTheAboutBox)
+{
+    // The book lies beside the executable, as the build puts it beside the program.
+    const std::filesystem::path book =
+        std::filesystem::path(wxStandardPaths::Get().GetExecutablePath().utf8_string()).parent_path() / "Vellumar.htb";
+    std::filesystem::copy_file(VELLUMAR_BUILD_DIR "/app/Vellumar.htb", book,
+                               std::filesystem::copy_options::overwrite_existing);
+    StartFrame();
+    EXPECT_TRUE(IsEnabled(ID_HELP_CONTENTS));
+    Command(ID_HELP_CONTENTS);
+    PumpFor(200);
+    wxHtmlHelpFrame* help = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<wxHtmlHelpFrame*>(window))
+            help = frame;
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage().EndsWith("1.htm"));
+    help->Close(true);
+    PumpFor(100);
+    std::filesystem::remove(book);
+
+    bool shown = false;
+    DriveNextDialog([&](wxDialog& dialog) {
+        shown = dynamic_cast<CAboutDlg*>(&dialog) != nullptr;
+        EXPECT_EQ(dialog.GetParent(), m_frame);
+        EXPECT_TRUE(Press(dialog, wxID_OK));
+    });
+    Command(ID_APP_ABOUT);
+    EXPECT_TRUE(shown);
     CloseFrame();
 }
