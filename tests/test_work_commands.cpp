@@ -22,6 +22,7 @@
 #include "PropertyDockView.h"
 #include "ResourceIds.h"
 #include "ShellContextMenu.h"
+#include "TagChoiceClicks.h"
 #include "SettingsRecords.h"
 #include "WorkRunner.h"
 
@@ -623,21 +624,6 @@ TEST_F(WorkCommandsTest, ADoubleClickOnARationalRowEditsThatTagAloneInEverySelec
 }
 
 namespace {
-
-// A click on the tag's entry in an options page's tag list.
-void ClickTag(CTagChoiceDlgPage& page, u32 tagId)
-{
-    const std::vector<u32>& shown = page.Model().Shown();
-    const auto at = std::find(shown.begin(), shown.end(), tagId);
-    ASSERT_NE(at, shown.end()) << tagId;
-    wxListBox* list = page.GetTagList();
-    const int index = static_cast<int>(at - shown.begin());
-    list->SetSelection(index, true);
-    wxCommandEvent clicked(wxEVT_LISTBOX, list->GetId());
-    clicked.SetEventObject(list);
-    clicked.SetInt(index);
-    list->GetEventHandler()->ProcessEvent(clicked);
-}
 
 void ChooseGroup(CTagChoiceDlgPage& page, const char* path)
 {
