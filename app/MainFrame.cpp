@@ -1,22 +1,31 @@
 #include "MainFrame.h"
 
 #include "35mmEquivTable.h"
+#include "AboutDlg.h"
 #include "BackgroundThreads.h"
+#include "EditMetadataPropertyDlg.h"
+#include "EditMetadataTypeDlg.h"
 #include "FileListView.h"
 #include "FirstShow.h"
 #include "FolderListing.h"
 #include "FoldersTreeDockView.h"
+#include "HelpBook.h"
 #include "ImagePreviewDockView.h"
 #include "ImiImage.h"
 #include "ImiLibrary.h"
 #include "MainLoopWake.h"
 #include "MainMenu.h"
+#include "OptionsPropertyDlg.h"
+#include "OptionsRecords.h"
 #include "PreviewPicture.h"
 #include "ProgressDialog.h"
 #include "PropertyDockView.h"
 #include "ResourceIds.h"
 #include "SettingsStore.h"
+#include "ShellContextMenu.h"
+#include "ShellMenuModel.h"
 #include "SystemImageList.h"
+#include "TagEditorChoice.h"
 #include "UiChannel.h"
 #include "WaitCursor.h"
 #include "WorkRunner.h"
@@ -30,6 +39,7 @@
 #include <wx/display.h>
 #include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/statusbr.h>
 #include <wx/tokenzr.h>
 
@@ -108,6 +118,10 @@ struct CMainFrame::CState
     C35mmEquivTable equivTable;
     CImiLibrary library;
     CImiPtr<CImiImage> currentImage;
+    // What the edit dialogs change and the edit work writes: its flagged items.
+    CImiMetadata editBuffer;
+    CHelpBook helpBook;
+    SShellMenuHooks shellMenuHooks;
     std::unique_ptr<CSystemImageList> images;
     wxAuiManager dock;
     CFileListView* fileList = nullptr;
@@ -151,6 +165,11 @@ const CMainFrame::CCommandRow* CMainFrame::FindCommandRow(CommandId id)
         {ID_VIEW_PROPERTIES, &CMainFrame::OnViewToggle, &CMainFrame::CanAlwaysRun},
         {ID_VIEW_THUMBNAIL, &CMainFrame::OnViewToggle, &CMainFrame::CanAlwaysRun},
         {ID_VIEW_DEFAULT, &CMainFrame::OnViewDefaultLayout, &CMainFrame::CanAlwaysRun},
+        {ID_EDIT_METADATA, &CMainFrame::OnEditMetadata, &CMainFrame::CanEditMetadata},
+        {ID_CREATE_TEMPLATE, &CMainFrame::OnCreateTemplate, &CMainFrame::CanAlwaysRun},
+        {ID_OPTIONS, &CMainFrame::OnOptions, &CMainFrame::CanAlwaysRun},
+        {ID_HELP_CONTENTS, &CMainFrame::OnHelp, &CMainFrame::CanAlwaysRun},
+        {ID_APP_ABOUT, &CMainFrame::OnAbout, &CMainFrame::CanAlwaysRun},
         {ID_CLEAR_EXIF, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
         {ID_CLEAR_IPTC, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
         {ID_CLEAR_XMP, &CMainFrame::OnWorkCommand, &CMainFrame::CanRunWorkCommand},
@@ -189,6 +208,7 @@ CMainFrame::~CMainFrame()
     Unbind(wxEVT_TREE_SEL_CHANGED, &CMainFrame::OnTreeSelChanged, this);
     Unbind(wxEVT_TREE_ITEM_COLLAPSED, &CMainFrame::OnTreeItemCollapsed, this);
     Unbind(wxEVT_LIST_ITEM_FOCUSED, &CMainFrame::OnListItemFocused, this);
+    Unbind(wxEVT_PG_DOUBLE_CLICK, &CMainFrame::OnPropertyDblClk, this);
     // The views borrow members of this object: they go before the members do.
     // (The menu and status bars stay for the frame's own destructor.)
     for (wxWindow* view :
@@ -214,6 +234,11 @@ COptionsBlock& CMainFrame::Options()
 std::vector<CCategoryState>& CMainFrame::CategoryStates()
 {
     return m->settings.categoryStates;
+}
+
+CExportTemplate& CMainFrame::ExportTemplate()
+{
+    return m->settings.exportTemplate;
 }
 
 C35mmEquivTable& CMainFrame::EquivTable()
@@ -324,6 +349,12 @@ bool CMainFrame::CreateMainWindow()
     Bind(wxEVT_TREE_SEL_CHANGED, &CMainFrame::OnTreeSelChanged, this);
     Bind(wxEVT_TREE_ITEM_COLLAPSED, &CMainFrame::OnTreeItemCollapsed, this);
     Bind(wxEVT_LIST_ITEM_FOCUSED, &CMainFrame::OnListItemFocused, this);
+    Bind(wxEVT_BUTTON, &CMainFrame::OnEditButton, this, IDC_EDIT_METADATA_BUTTON);
+    Bind(wxEVT_PG_DOUBLE_CLICK, &CMainFrame::OnPropertyDblClk, this);
+    m->fileList->Bind(wxEVT_CONTEXT_MENU, &CMainFrame::OnListContextMenu, this);
+    m->folderView->GetTreeCtrl()->Bind(wxEVT_CONTEXT_MENU, &CMainFrame::OnTreeContextMenu, this);
+    m->fileList->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CMainFrame::OnListItemActivated, this);
+    Bind(EVT_OPEN_SELECTED, &CMainFrame::OnOpenSelected, this);
 
     CallAfter(&CMainFrame::OnPostCreate);
     return true;
@@ -541,6 +572,157 @@ void CMainFrame::OnWorkCommand(CommandId id)
     m->runner.RunCommand(id);
 }
 
+bool CMainFrame::CanEditMetadata(CommandId) const
+{
+    return m->currentImage && m->runner.CanStartWork();
+}
+
+void CMainFrame::FillEditBuffer()
+{
+    CImiPtr<CImiMetadata> metadata;
+    m->currentImage->GetMetadata(&metadata);
+    if (metadata)
+        m->editBuffer = *metadata;
+    else
+        m->editBuffer.Clear();
+}
+
+void CMainFrame::OnEditMetadata(CommandId)
+{
+    if (!m->currentImage)
+        return;
+    FillEditBuffer();
+    if (RunEditPropertiesDialog(this, m->library, m->editBuffer))
+        m->runner.StartEdit(m->editBuffer);
+}
+
+void CMainFrame::OnEditButton(wxCommandEvent&)
+{
+    if (CanEditMetadata(ID_EDIT_METADATA))
+        OnEditMetadata(ID_EDIT_METADATA);
+}
+
+void CMainFrame::OnPropertyDblClk(wxPropertyGridEvent& event)
+{
+    event.Skip();
+    const wxPGProperty* row = m->propertyView->GetPropertyList()->GetSelection();
+    if (!row || !CanEditMetadata(ID_EDIT_METADATA))
+        return;
+    // A category row carries 0.
+    const u32 tagId = static_cast<u32>(reinterpret_cast<uintptr_t>(row->GetClientData()));
+    if (tagId == 0 || ChooseTagEditor(m->library.TagNodeById(tagId)) == ETagEditorKind::None)
+        return;
+    FillEditBuffer();
+    m->editBuffer.SetAllModified(0);
+    if (RunTagEditor(this, m->library, m->editBuffer, tagId))
+        m->runner.StartEdit(m->editBuffer);
+}
+
+bool CMainFrame::RunOptions(COptionsPage page, std::vector<CColumnSetting>& columns)
+{
+    COptionsRecords records{m->settings.columns, m->equivTable, m->settings.options, m->settings.exportTemplate};
+    const bool ok = RunOptionsDialog(this, m->library, records, page);
+    // A template saved to a file is kept even when the dialog is cancelled.
+    m->settings.exportTemplate = records.exportTemplate;
+    if (!ok)
+        return false;
+    m->equivTable = records.equivTable;
+    m->settings.options = records.options;
+    columns = std::move(records.columns);
+    return true;
+}
+
+void CMainFrame::OnOptions(CommandId)
+{
+    std::vector<CColumnSetting> columns;
+    if (!RunOptions(COptionsPage::Columns, columns))
+        return;
+    m->propertyView->ClearAll(false);
+    m->previewView->ClearPreview();
+    m->settings.columns = std::move(columns);
+    m->fileList->RebuildColumns();
+    wxTreeCtrl* tree = m->folderView->GetTreeCtrl();
+    const wxTreeItemId selected = tree->GetSelection();
+    if (const CFolderTreeItem* node = selected.IsOk() ? m->folderView->GetItemData(selected) : nullptr)
+    {
+        m->propertyView->EnableEditButton(false);
+        LoadFolder(node);
+    }
+}
+
+void CMainFrame::OnCreateTemplate(CommandId)
+{
+    // What the columns page chose is not applied to the list here.
+    std::vector<CColumnSetting> columns;
+    RunOptions(COptionsPage::Export, columns);
+}
+
+void CMainFrame::OnHelp(CommandId)
+{
+    ShowHelp(1);
+}
+
+void CMainFrame::ShowHelp(u32 topic)
+{
+    m->helpBook.ShowHelp(this, topic);
+}
+
+void CMainFrame::OnAbout(CommandId)
+{
+    CAboutDlg about(this);
+    about.ShowModal();
+}
+
+void CMainFrame::SetShellMenuHooks(const SShellMenuHooks& hooks)
+{
+    m->shellMenuHooks = hooks;
+}
+
+void CMainFrame::OnListContextMenu(wxContextMenuEvent& event)
+{
+    long row = -1;
+    wxPoint position;
+    if (!FindListContextTarget(*m->fileList, event.GetPosition(), &row, &position))
+        return;
+    if (const CFileEntry* entry = m->fileList->GetEntryAt(row))
+        ShowShellContextMenu(m->fileList, entry->GetPath().GetString(), position, m->shellMenuHooks);
+}
+
+void CMainFrame::OnTreeContextMenu(wxContextMenuEvent& event)
+{
+    wxTreeCtrl* tree = m->folderView->GetTreeCtrl();
+    wxTreeItemId item;
+    wxPoint position;
+    if (!FindTreeContextTarget(*tree, event.GetPosition(), &item, &position))
+        return;
+    const CFolderTreeItem* node = m->folderView->GetItemData(item);
+    CString path;
+    if (node && CItemIDList::GetShellDisplayName(node->parentFolder.get(), node->relative, SHGDN_FORPARSING, path))
+        ShowShellContextMenu(tree, path.GetString(), position, m->shellMenuHooks);
+}
+
+void CMainFrame::OnListItemActivated(wxListEvent& event)
+{
+    if (const CFileEntry* entry = m->fileList->GetEntryAt(event.GetIndex()))
+        OpenEntry(*entry);
+}
+
+void CMainFrame::OnOpenSelected(wxCommandEvent&)
+{
+    const long row = m->fileList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (const CFileEntry* entry = row >= 0 ? m->fileList->GetEntryAt(row) : nullptr)
+        OpenEntry(*entry);
+}
+
+void CMainFrame::OpenEntry(const CFileEntry& entry)
+{
+    if (entry.attributes & SFGAO_FOLDER)
+        return;
+    // As a double-click in a file manager: the desktop tells of a failure itself.
+    std::string ignored;
+    OpenWithDefaultApplication(entry.GetPath().GetString(), &ignored);
+}
+
 void CMainFrame::OnFileExit(CommandId)
 {
     CallAfter([this] { Close(); });
@@ -731,6 +913,8 @@ void CMainFrame::OnListItemFocused(wxListEvent& event)
 void CMainFrame::ShowItemProperties(const CFileEntry& entry)
 {
     m->previewView->ClearPreview();
+    // Also for a file that cannot be opened: the edit then does nothing.
+    m->propertyView->EnableEditButton(true);
     m->currentImage = ReadItemMetadata(entry.GetPath());
     m->propertyView->ShowProperties();
     if (!m->currentImage)
@@ -742,16 +926,8 @@ void CMainFrame::ShowItemProperties(const CFileEntry& entry)
         m->previewView->SetPreviewPicture(*thumbnail, orientation);
     else if (m->settings.options.previewFromImage)
     {
-        CPicture picture;
-        u32 width = 0;
-        u32 height = 0;
-        if (SUCCEEDED(m->currentImage->DecodeImage(picture)) &&
-            FitThumbnailSize(picture.GetWidth(), picture.GetHeight(), IMI_THUMBNAIL_BOX, &width, &height))
-        {
-            CImiPtr<CImiThumbnailCompressed> reduced(new CImiThumbnailCompressed());
-            if (reduced->CreateFrom(picture, width, height))
-                m->previewView->SetPreviewPicture(*reduced, orientation);
-        }
+        if (const CImiPtr<CImiThumbnailCompressed> reduced = m->currentImage->ReduceToThumbnail())
+            m->previewView->SetPreviewPicture(*reduced, orientation);
     }
     // The metadata and the thumbnail stay in memory; the file is not held.
     m->currentImage->Close();

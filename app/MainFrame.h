@@ -27,14 +27,19 @@ class CShellFolder;
 class CWorkRunner;
 class wxAuiManager;
 class wxListEvent;
+class wxContextMenuEvent;
+class wxPropertyGridEvent;
+struct SShellMenuHooks;
 class wxTreeEvent;
 struct CCategoryState;
 struct CColumnSetting;
+struct CExportTemplate;
 struct CFileEntry;
 struct CFolderTreeItem;
 struct COptionsBlock;
 struct CSettingsPaths;
 enum CommandId : int;
+enum class COptionsPage : int;
 
 class CMainFrame : public wxFrame, public IWorkerTarget, private IWorkHost
 {
@@ -52,6 +57,8 @@ public:
     std::vector<CColumnSetting>& Columns();
     COptionsBlock& Options();
     std::vector<CCategoryState>& CategoryStates();
+    // The tags the exports are limited to, when its use flag is on.
+    CExportTemplate& ExportTemplate();
     C35mmEquivTable& EquivTable();
     const CString& CurrentFolder() const;
     CImiLibrary& Library();
@@ -81,6 +88,12 @@ public:
     bool IsStarted() const;
 
     LRESULT OnWorkerMessage(u32 message, WPARAM wParam, LPARAM lParam) override;
+
+    // How the desktop's menu for a file or folder is shown and its failures told;
+    // the default pops it up. Tests choose an item instead.
+    void SetShellMenuHooks(const SShellMenuHooks& hooks);
+    // The help book, opened at page "<topic>.htm".
+    void ShowHelp(u32 topic);
 
 private:
     struct CState;
@@ -121,14 +134,33 @@ private:
     // Reads the file again as the current image and fills the property view and the preview.
     void ShowItemProperties(const CFileEntry& entry);
     void OnTreeItemCollapsed(wxTreeEvent& event);
+    void OnEditButton(wxCommandEvent& event);
+    void OnPropertyDblClk(wxPropertyGridEvent& event);
+    void OnListContextMenu(wxContextMenuEvent& event);
+    void OnTreeContextMenu(wxContextMenuEvent& event);
+    void OnListItemActivated(wxListEvent& event);
+    void OnOpenSelected(wxCommandEvent& event);
+    // Opens a file with the desktop's default application; folders are left alone.
+    void OpenEntry(const CFileEntry& entry);
+    // The edit buffer := the current image's metadata, every item flagged.
+    void FillEditBuffer();
 
     // Command handlers and their can-run tests, as the command table names them.
     void OnFileExit(CommandId id);
     void OnViewToggle(CommandId id);
     void OnViewDefaultLayout(CommandId id);
     void OnWorkCommand(CommandId id);
+    void OnEditMetadata(CommandId id);
+    void OnHelp(CommandId id);
+    void OnAbout(CommandId id);
+    void OnOptions(CommandId id);
+    void OnCreateTemplate(CommandId id);
+    // The options dialog on the frame's records, opening on page. OK takes back the
+    // 35mm table, the switches and the template and gives the chosen columns.
+    bool RunOptions(COptionsPage page, std::vector<CColumnSetting>& columns);
     bool CanAlwaysRun(CommandId id) const;
     bool CanRunWorkCommand(CommandId id) const;
+    bool CanEditMetadata(CommandId id) const;
 
     void OnFolderReadStart();
     void OnFolderReadItem(const CShellFolder* folder, const CItemIDList& child);

@@ -69,7 +69,8 @@ CPropertyDockView::CPropertyDockView(wxWindow* parent, const CImiLibrary& librar
     m_title->SetFont(m_title->GetFont().Bold());
     m_description = new wxStaticText(frameBox, IDC_PROPERTY_DESCRIPTION, wxString());
     m_editButton = new wxButton(this, IDC_EDIT_METADATA_BUTTON, "Edit Exif/Iptc");
-    // The edit command is not carried out yet.
+    // The main frame enables the button once a file is shown and handles its
+    // clicks and the grid's double-clicks.
     m_editButton->Disable();
 
     auto* frameSizer = new wxBoxSizer(wxVERTICAL);

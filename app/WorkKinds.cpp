@@ -45,6 +45,30 @@ HRESULT ChangeBlocks(CImiImage& image, const CString&, CWorkContext&)
     return hr;
 }
 
+HRESULT WriteEditBuffer(CImiImage& image, const CString&, CWorkContext& context)
+{
+    if (!context.editBuffer)
+        return E_POINTER;
+    CImiPtr<CImiMetadata> metadata;
+    image.GetMetadata(&metadata);
+    if (!metadata)
+    {
+        metadata = new CImiMetadata();
+        image.SetMetadata(metadata);
+    }
+    metadata->ApplyChanges(*context.editBuffer);
+    if (context.options->createThumbnail != 0)
+    {
+        CImiPtr<CImiThumbnail> thumbnail;
+        image.GetThumbnail(&thumbnail);
+        // An image that cannot be decoded is written without one.
+        if (!thumbnail || !thumbnail->IsValid())
+            if (CImiPtr<CImiThumbnail> reduced = image.ReduceToThumbnail())
+                image.SetThumbnail(reduced);
+    }
+    return S_OK;
+}
+
 HRESULT ExportXmlBeside(CImiImage& image, const CString& path, CWorkContext& context)
 {
     // The image's own extension stays inside the name: "a.jpg.xml".
@@ -113,6 +137,8 @@ HRESULT ImportText(CImiImage& image, const CString&, CWorkContext& context)
 
 // id  status  operation  writes  rereads  success text  export note  lists refused tags
 constexpr CWorkKind kWorkKinds[] = {
+    {WORK_WRITE_METADATA, nullptr, &WriteEditBuffer, true, false, "Exif/Iptc data has been written successfully.",
+     nullptr, false},
     {WORK_CLEAR_ALL, nullptr, &ChangeBlocks<&CImiImage::ClearAllMetadata>, true, true,
      "Exif/Iptc/Xmp data has been cleared successfully.", nullptr, false},
     {WORK_EXPORT_XML, kSeparateExport, &ExportXmlBeside, false, false, nullptr, kXmlExportNote, false},

@@ -12,12 +12,15 @@
 class CImiImage;
 class IExchangeSink;
 struct ExchangeOptions;
+class CImiMetadata;
 
 // What the per-file operations read and fill besides the image.
 struct CWorkContext
 {
     const COptionsBlock* options = nullptr;
     const CExportTemplate* exportTemplate = nullptr;
+    // The edit buffer whose flagged items the edit writes into each file.
+    const CImiMetadata* editBuffer = nullptr;
     // The exchange file chosen last; also the file some error reports name.
     CString exchangePath;
     // Tag paths whose imported value was refused, listed after the work.

@@ -114,7 +114,20 @@ CWorkRunner::CWorkRunner(IWorkHost& host, IWorkProgress& progress, IWorkPrompts&
 
 bool CWorkRunner::CanRunCommand(CommandId id) const
 {
-    return FindCommand(id) && !m_host.IsWorking() && m_host.GetSelectedCount() > 0;
+    return FindCommand(id) && CanStartWork();
+}
+
+bool CWorkRunner::CanStartWork() const
+{
+    return !m_host.IsWorking() && m_host.GetSelectedCount() > 0;
+}
+
+void CWorkRunner::StartEdit(const CImiMetadata& buffer)
+{
+    if (!CanStartWork())
+        return;
+    m_context.editBuffer = &buffer;
+    StartWork(WORK_WRITE_METADATA);
 }
 
 void CWorkRunner::RunCommand(CommandId id)

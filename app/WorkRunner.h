@@ -12,6 +12,7 @@
 #include "WorkKinds.h"
 
 class CImiImage;
+class CImiMetadata;
 class IFileOperations;
 class IWorkHost;
 class IWorkProgress;
@@ -34,6 +35,11 @@ public:
     bool CanRunCommand(CommandId id) const;
     // Runs a work command: its confirmation or file dialog, then its work.
     void RunCommand(CommandId id);
+    // True when rows are selected and no work runs.
+    bool CanStartWork() const;
+    // Starts the edit: the flagged items of buffer, borrowed until the next
+    // edit, go into every selected file.
+    void StartEdit(const CImiMetadata& buffer);
 
     // The work driver's messages.
     void OnWorkStart(int count, i32 work);

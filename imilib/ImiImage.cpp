@@ -442,6 +442,20 @@ HRESULT CImiImage::DecodeImage(CPicture& out) const
     return out.Decode(m_file.GetBuffer(), m_file.GetSize(), PICTURE_FORMAT_ANY) ? S_OK : E_IMI_DECODE_FAILED;
 }
 
+CImiPtr<CImiThumbnailCompressed> CImiImage::ReduceToThumbnail() const
+{
+    CPicture picture;
+    u32 width = 0;
+    u32 height = 0;
+    if (FAILED(DecodeImage(picture)) ||
+        !FitThumbnailSize(picture.GetWidth(), picture.GetHeight(), IMI_THUMBNAIL_BOX, &width, &height))
+        return nullptr;
+    CImiPtr<CImiThumbnailCompressed> reduced(new CImiThumbnailCompressed());
+    if (!reduced->CreateFrom(picture, width, height))
+        return nullptr;
+    return reduced;
+}
+
 void CImiImage::Close()
 {
     m_image.reset();

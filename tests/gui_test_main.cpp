@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/clipbrd.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -232,4 +233,13 @@ int main(int argc, char** argv)
     for (const std::string& line : late)
         fprintf(stderr, "printed on stderr after the last test: %s", line.c_str());
     return late.empty() ? result : 1;
+}
+
+wxString ClipboardText()
+{
+    wxClipboardLocker locker;
+    wxTextDataObject text;
+    if (!locker || !wxTheClipboard->GetData(text))
+        return {};
+    return text.GetText();
 }

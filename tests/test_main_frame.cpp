@@ -86,10 +86,10 @@ TEST_F(MainFrameTest, TheMenuBarHoldsEveryCommandAndEnablesOnlyThoseThatCanRun)
         {3, ID_EXPORT_EXCEL, "Export Exif/Iptc to MS Excel", "Save Exif/Iptc information to MS Excel file", false},
         {3, ID_IMPORT_CSV, "Import Exif/Iptc from Csv", "Load Exif/Iptc information from Text file", false},
         {3, ID_EXPORT_CSV, "Export Exif/Iptc to Csv", "Save Exif/Iptc information to Text file", false},
-        {3, ID_CREATE_TEMPLATE, "Create Template for Export", "Create custom template for export", false},
-        {4, ID_OPTIONS, "&Options", "Change options", false},
-        {5, ID_HELP_CONTENTS, "Help\tF1", "Open Help file", false},
-        {5, ID_APP_ABOUT, "&About Vellumar Pro", "Display program information, version number and copyright", false},
+        {3, ID_CREATE_TEMPLATE, "Create Template for Export", "Create custom template for export", true},
+        {4, ID_OPTIONS, "&Options", "Change options", true},
+        {5, ID_HELP_CONTENTS, "Help\tF1", "Open Help file", true},
+        {5, ID_APP_ABOUT, "&About Vellumar Pro", "Display program information, version number and copyright", true},
     };
     const char* popups[] = {"&File", "&View", "Edit Exif/Iptc", "Import/Export", "&Tools", "&Help"};
     // Without a folder nothing is selected, so no work command can run either.

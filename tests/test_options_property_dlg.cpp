@@ -9,6 +9,7 @@
 #include "OptionsPropertyDlg.h"
 #include "OptionsRecords.h"
 #include "SettingsDlgPage.h"
+#include "TagChoiceClicks.h"
 
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
@@ -101,16 +102,7 @@ protected:
     // The user's click on the tag list's entry of the tag.
     static void ClickTag(CTagChoiceDlgPage& page, const char* path, bool selected = true)
     {
-        const std::vector<u32>& shown = page.Model().Shown();
-        const auto at = std::find(shown.begin(), shown.end(), IdOf(path));
-        ASSERT_NE(at, shown.end()) << path;
-        wxListBox* list = page.GetTagList();
-        const int index = static_cast<int>(at - shown.begin());
-        list->SetSelection(index, selected);
-        wxCommandEvent clicked(wxEVT_LISTBOX, list->GetId());
-        clicked.SetEventObject(list);
-        clicked.SetInt(index);
-        list->GetEventHandler()->ProcessEvent(clicked);
+        ::ClickTag(page, IdOf(path), selected);
     }
 
     static void ChooseGroup(CTagChoiceDlgPage& page, const char* path)

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <wx/clipbrd.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -65,15 +64,6 @@ protected:
     std::vector<wxString> m_applications;
     std::vector<wxString> m_failures;
 };
-
-wxString ClipboardText()
-{
-    wxClipboardLocker locker;
-    wxTextDataObject text;
-    if (!locker || !wxTheClipboard->GetData(text))
-        return {};
-    return text.GetText();
-}
 
 } // namespace
 

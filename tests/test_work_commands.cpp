@@ -1,22 +1,41 @@
-// Works started from the main window's menu over copies of the fixtures: the
-// commands, the driver, the per-file work, the progress dialog and the list.
+// Commands and actions of the main window over copies of the fixtures: the
+// works with their driver, per-file work, progress dialog and list; the edit
+// dialogs and the options that feed them; help, About and the desktop's actions.
 #include "GuiFrameFixture.h"
 
 #include "BlockChanges.h"
+#include "AboutDlg.h"
+#include "EditMetadataTypeDlg.h"
+#include "FakeDesktopApps.h"
+#include "Exiv2Listing.h"
 #include "FileListView.h"
 #include "FixtureFiles.h"
 #include "FoldersTreeDockView.h"
 #include "ImagePreviewDockView.h"
+#include "ImiLibrary.h"
+#include "ModalDialogDriver.h"
+#include "OptionsPropertyDlg.h"
+#include "CustomizeColumnsDlgPage.h"
+#include "CustomizeExportDlgPage.h"
+#include "DialogTabCtrl.h"
 #include "ProgressDialog.h"
 #include "PropertyDockView.h"
 #include "ResourceIds.h"
+#include "ShellContextMenu.h"
+#include "TagChoiceClicks.h"
 #include "SettingsRecords.h"
 #include "WorkRunner.h"
 
 #include <exiv2/exiv2.hpp>
 #include <wx/aui/framemanager.h>
 #include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/html/helpctrl.h>
+#include <wx/html/htmlwin.h>
+#include <wx/stdpaths.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
 
 #include "ExchangeTagValues.h"
@@ -108,6 +127,19 @@ protected:
         return LogText(m_frame);
     }
 
+    // Focuses the row of the file, which makes it the current image.
+    void FocusRow(const std::string& path)
+    {
+        CFileListView* list = m_frame->FileList();
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            if (path == list->GetEntryAt(row)->GetPath().GetString())
+                list->SetItemState(row, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+        ASSERT_TRUE(PumpUntil([&] {
+            const CFileEntry* focused = list->GetFocusedEntry();
+            return m_frame->CurrentImage() && focused && path == focused->GetPath().GetString();
+        }));
+    }
+
     std::vector<std::string> TemporaryFiles() const
     {
         std::vector<std::string> names;
@@ -139,9 +171,6 @@ TEST_F(WorkCommandsTest, TheWorkCommandsAreEnabledByASelectionAndTheirBuiltForm)
         for (const CommandId id : kExchange)
             EXPECT_TRUE(IsEnabled(id)) << id << ", one file " << oneFile;
     }
-    // Not built yet: the edit dialogs and the options.
-    for (const CommandId id : {ID_EDIT_METADATA, ID_OPTIONS, ID_CREATE_TEMPLATE})
-        EXPECT_FALSE(IsEnabled(id)) << id;
     m_frame->FileList()->SetItemState(0, 0, wxLIST_STATE_SELECTED);
     m_frame->FileList()->SetItemState(1, 0, wxLIST_STATE_SELECTED);
     m_frame->FileList()->SetItemState(2, 0, wxLIST_STATE_SELECTED);
@@ -566,5 +595,346 @@ TEST_F(WorkCommandsTest, AOneFileImportNamingAFileOutsideTheListWritesNothingThe
     EXPECT_EQ(log, "Error: file cannot be found!\n" + outside + " cannot be found!\n\nError(0x80040904): The file " +
                        exchange + " cannot be opened.\n");
     EXPECT_EQ(ReadBytes(outside), original);
+    CloseFrame();
+}
+
+namespace {
+
+constexpr int kArtistField = 1021;
+
+// Exiv2's own edit of a copy of each fixture: what the program's edit must make of it.
+std::vector<std::string> OraclesOf(const std::string& folder, const std::vector<std::string>& names,
+                                   const char* key, const char* value)
+{
+    std::vector<std::string> oracles;
+    for (const std::string& name : names)
+    {
+        oracles.push_back(folder + "/oracle-" + name);
+        WriteBytes(oracles.back(), ReadBytes(FixturePath("images", name)));
+        Exiv2::Image::AutoPtr oracle = Exiv2Read(oracles.back());
+        oracle->exifData()[key] = std::string(value);
+        oracle->writeMetadata();
+    }
+    return oracles;
+}
+
+} // namespace
+
+TEST_F(WorkCommandsTest, TheEditDialogsOkWritesTheChangedArtistIntoEverySelectedFileAndNothingElse)
+{
+    const std::vector<std::string> paths = ListCopies("images", kPhotos);
+    const std::vector<std::string> oracles = OraclesOf(Home(), kPhotos, "Exif.Image.Artist", "Jane Roe");
+    FocusRow(paths[0]);
+    EXPECT_TRUE(IsEnabled(ID_EDIT_METADATA));
+    bool driven = false;
+    DriveNextDialog([&](wxDialog& dialog) {
+        driven = true;
+        EXPECT_EQ(dialog.GetTitle(), "Edit Properties");
+        EXPECT_EQ(dialog.GetParent(), m_frame);
+        Type(dialog, kArtistField, "Jane Roe");
+        EXPECT_TRUE(Press(dialog, wxID_OK));
+    });
+    const std::string log = RunCommand(ID_EDIT_METADATA);
+    EXPECT_TRUE(driven);
+    CFileListView* list = m_frame->FileList();
+    std::string expected = "Updating ...\n";
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        expected += std::string(list->GetEntryAt(row)->GetPath().GetString()) + " ... OK.\n";
+    EXPECT_EQ(log, expected + "\nExif/Iptc data has been written successfully.\n");
+    for (size_t i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(EditDifferences(ListExiv2(paths[i]), ListExiv2(oracles[i])), "") << paths[i];
+    EXPECT_TRUE(TemporaryFiles().empty());
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, CancelOrOkWithoutAChangeInTheEditDialogWritesNothing)
+{
+    const std::vector<std::string> paths = ListCopies("images", kPhotos);
+    FocusRow(paths[0]);
+    for (const int button : {wxID_CANCEL, wxID_OK})
+    {
+        SCOPED_TRACE(button);
+        DriveNextDialog([&](wxDialog& dialog) {
+            if (button == wxID_CANCEL)
+                Type(dialog, kArtistField, "Jane Roe");
+            EXPECT_TRUE(Press(dialog, button));
+        });
+        Command(ID_EDIT_METADATA);
+        EXPECT_FALSE(m_frame->IsWorking());
+        EXPECT_EQ(m_frame->ProgressDialog(), nullptr);
+    }
+    for (size_t i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(ReadBytes(paths[i]), ReadBytes(FixturePath("images", kPhotos[i]))) << paths[i];
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, ThePropertyViewsEditButtonOpensTheEditDialog)
+{
+    const std::vector<std::string> paths = ListCopies("images", kPhotos);
+    wxButton* button = m_frame->PropertyView()->GetEditButton();
+    FocusRow(paths[0]);
+    EXPECT_TRUE(button->IsEnabled());
+    bool opened = false;
+    DriveNextDialog([&](wxDialog& dialog) {
+        opened = dialog.GetTitle() == "Edit Properties";
+        Press(dialog, wxID_CANCEL);
+    });
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    EXPECT_TRUE(opened);
+    CloseFrame();
+}
+
+// The grid's rows carry their tag ids, as the property view puts them there.
+TEST_F(WorkCommandsTest, ADoubleClickOnARationalRowEditsThatTagAloneInEverySelectedFile)
+{
+    const std::vector<std::string> paths = ListCopies("images", kPhotos);
+    const std::vector<std::string> oracles = OraclesOf(Home(), kPhotos, "Exif.Image.XResolution", "240/1");
+    FocusRow(paths[0]);
+    wxPropertyGrid* grid = m_frame->PropertyView()->GetPropertyList();
+    // Rows of our own in place of the file's, so that selecting one scrolls nothing.
+    grid->Clear();
+    const auto addRow = [&](const char* name, const char* path) {
+        wxPGProperty* row = grid->Append(new wxStringProperty(name, name));
+        row->SetClientData(reinterpret_cast<void*>(static_cast<uintptr_t>(m_frame->Library().TagIdFromPath(path))));
+        return row;
+    };
+    wxPGProperty* category = grid->Append(new wxPropertyCategory("Image", "Image"));
+    wxPGProperty* date = addRow("DateCreated", "/Iptc/Application/DateCreated");
+    wxPGProperty* resolution = addRow("XResolution", "/Exif/Image/XResolution");
+    const auto doubleClick = [&](wxPGProperty* row) {
+        grid->SelectProperty(row);
+        wxPropertyGridEvent event(wxEVT_PG_DOUBLE_CLICK, grid->GetId());
+        event.SetPropertyGrid(grid);
+        event.SetProperty(row);
+        event.SetEventObject(grid);
+        grid->GetEventHandler()->ProcessEvent(event);
+    };
+    // A category row and an IPTC date have no editor: no dialog opens (one that does is closed).
+    for (wxPGProperty* row : {category, date})
+    {
+        bool opened = false;
+        wxTheApp->CallAfter([&opened] {
+            if (wxDialog* dialog = RunningDialog())
+            {
+                opened = true;
+                dialog->EndModal(wxID_CANCEL);
+            }
+        });
+        doubleClick(row);
+        PumpFor(50);
+        EXPECT_FALSE(opened);
+        EXPECT_FALSE(m_frame->IsWorking());
+    }
+    DriveNextDialog([&](wxDialog& dialog) {
+        auto* text = dynamic_cast<wxTextCtrl*>(dynamic_cast<CEditMetadataTypeDlg&>(dialog).GetValueControl());
+        ASSERT_NE(text, nullptr);
+        text->SetValue("240");
+        EXPECT_TRUE(Press(dialog, wxID_OK));
+    });
+    doubleClick(resolution);
+    EXPECT_TRUE(PumpUntil([this] { return !m_frame->IsWorking(); }));
+    EXPECT_NE(LogText(m_frame).find("Exif/Iptc data has been written successfully."), std::string::npos)
+        << LogText(m_frame);
+    for (size_t i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(EditDifferences(ListExiv2(paths[i]), ListExiv2(oracles[i])), "") << paths[i];
+    CloseFrame();
+}
+
+namespace {
+
+void ChooseGroup(CTagChoiceDlgPage& page, const char* path)
+{
+    wxChoice* groups = page.GetGroupBox();
+    const int index = groups->FindString(path, true);
+    ASSERT_NE(index, wxNOT_FOUND) << path;
+    groups->SetSelection(index);
+    wxCommandEvent changed(wxEVT_CHOICE, groups->GetId());
+    changed.SetEventObject(groups);
+    changed.SetInt(index);
+    groups->GetEventHandler()->ProcessEvent(changed);
+}
+
+} // namespace
+
+TEST_F(WorkCommandsTest, AColumnAddedInTheOptionsIsFilledInTheListAndTheOthersKeepTheirWidths)
+{
+    ListCopies("images", kPhotos);
+    EXPECT_TRUE(IsEnabled(ID_OPTIONS));
+    const u32 model = m_frame->Library().TagIdFromPath("/Exif/Image/Model");
+    std::vector<CColumnSetting> before = m_frame->Columns();
+    ASSERT_FALSE(before.empty());
+    m_frame->Columns()[0].width = 150;
+    before[0].width = 150;
+    DriveNextDialog([&](wxDialog& shown) {
+        auto* dialog = dynamic_cast<COptionsPropertyDlg*>(&shown);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetTitle(), "Options");
+        EXPECT_EQ(dialog->GetTabCtrl()->GetSelection(), static_cast<int>(COptionsPage::Columns));
+        CCustomizeColumnsDlgPage& page = *dialog->GetColumnsPage();
+        ChooseGroup(page, "/Exif/Image");
+        ClickTag(page, model);
+        EXPECT_TRUE(Press(*dialog, wxID_OK));
+    });
+    Command(ID_OPTIONS);
+    std::vector<CColumnSetting> expected = before;
+    expected.push_back({model, kDefaultColumnWidth});
+    EXPECT_EQ(m_frame->Columns(), expected);
+    // The folder is read again, its rows with the new column.
+    ASSERT_TRUE(WaitForFolderRead());
+    CFileListView* list = m_frame->FileList();
+    ASSERT_EQ(list->GetColumnCount(), static_cast<int>(expected.size()));
+    ASSERT_EQ(list->GetItemCount(), static_cast<int>(kPhotos.size()));
+    const int column = static_cast<int>(expected.size()) - 1;
+    for (long row = 0; row < list->GetItemCount(); ++row)
+    {
+        const std::string path = list->GetEntryAt(row)->GetPath().GetString();
+        const std::string wanted = Exiv2Read(path)->exifData()["Exif.Image.Model"].toString();
+        EXPECT_EQ(list->GetItemText(row, column).utf8_string(), wanted) << path;
+    }
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, CreateTemplateOpensTheExportPageAndOnOkKeepsTheTemplateButNotTheColumns)
+{
+    ListCopies("images", kPhotos);
+    const std::vector<CColumnSetting> before = m_frame->Columns();
+    const u32 make = m_frame->Library().TagIdFromPath("/Exif/Image/Make");
+    for (const int button : {wxID_CANCEL, wxID_OK})
+    {
+        SCOPED_TRACE(button);
+        DriveNextDialog([&](wxDialog& shown) {
+            auto* dialog = dynamic_cast<COptionsPropertyDlg*>(&shown);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialog->GetTabCtrl()->GetSelection(), static_cast<int>(COptionsPage::Export));
+            for (CTagChoiceDlgPage* page :
+                 {static_cast<CTagChoiceDlgPage*>(dialog->GetColumnsPage()),
+                  static_cast<CTagChoiceDlgPage*>(dialog->GetExportPage())})
+            {
+                ChooseGroup(*page, "/Exif/Image");
+                ClickTag(*page, make);
+            }
+            EXPECT_TRUE(Press(*dialog, button));
+        });
+        Command(ID_CREATE_TEMPLATE);
+        EXPECT_EQ(m_frame->Columns(), before);
+        EXPECT_FALSE(m_frame->IsReadingFolder());
+        const std::vector<u32>& chosen = m_frame->ExportTemplate().tagIds;
+        EXPECT_EQ(std::count(chosen.begin(), chosen.end(), make), button == wxID_OK ? 1 : 0);
+    }
+    CloseFrame();
+}
+
+namespace {
+
+// Picks the item with the label from the desktop's menu and notes where it went.
+SShellMenuHooks Choosing(const wxString& label, std::vector<wxPoint>& shownAt)
+{
+    SShellMenuHooks hooks;
+    hooks.choose = [label, &shownAt](wxWindow*, wxMenu& menu, const wxPoint& position) {
+        shownAt.push_back(position);
+        const int id = menu.FindItem(label);
+        return id == wxNOT_FOUND ? wxID_NONE : id;
+    };
+    hooks.reportFailure = [](wxWindow*, const wxString& text) { ADD_FAILURE() << text; };
+    return hooks;
+}
+
+void SendContextMenu(wxWindow* window, const wxPoint& screenPosition)
+{
+    wxContextMenuEvent event(wxEVT_CONTEXT_MENU, window->GetId(), screenPosition);
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+} // namespace
+
+TEST_F(WorkCommandsTest, ARightClickOnARowLabelAndTheKeyboardInListAndTreeShowTheDesktopsMenu)
+{
+    const std::vector<std::string> paths = ListCopies("images", kPhotos);
+    std::vector<wxPoint> shownAt;
+    m_frame->SetShellMenuHooks(Choosing("Copy Path", shownAt));
+    CFileListView* list = m_frame->FileList();
+    PumpFor(100);
+    // A click beside the labels names nothing.
+    wxRect last;
+    ASSERT_TRUE(list->GetItemRect(list->GetItemCount() - 1, last, wxLIST_RECT_BOUNDS));
+    SendContextMenu(list, list->ClientToScreen(wxPoint(10, last.GetBottom() + 40)));
+    EXPECT_TRUE(shownAt.empty());
+    wxRect label;
+    ASSERT_TRUE(list->GetItemRect(1, label, wxLIST_RECT_LABEL));
+    SendContextMenu(list, list->ClientToScreen(label.GetPosition() + wxSize(4, 4)));
+    ASSERT_EQ(shownAt.size(), 1u);
+    EXPECT_EQ(ClipboardText().utf8_string(), std::string(list->GetEntryAt(1)->GetPath().GetString()));
+    // Shift+F10: the first selected row, the menu below it.
+    SendContextMenu(list, wxDefaultPosition);
+    ASSERT_EQ(shownAt.size(), 2u);
+    wxRect first;
+    ASSERT_TRUE(list->GetItemRect(0, first, wxLIST_RECT_BOUNDS));
+    EXPECT_EQ(shownAt[1], first.GetBottomLeft());
+    EXPECT_EQ(ClipboardText().utf8_string(), std::string(list->GetEntryAt(0)->GetPath().GetString()));
+    // The tree's selected node: the folder read.
+    SendContextMenu(m_frame->FolderView()->GetTreeCtrl(), wxDefaultPosition);
+    ASSERT_EQ(shownAt.size(), 3u);
+    EXPECT_EQ(ClipboardText().utf8_string(), Home() + "/photos");
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, ADoubleClickOnARowOrThePreviewOpensTheFileWithItsDefaultApplication)
+{
+    const std::vector<std::string> paths = ListCopies("images", kPhotos);
+    // In the frame's own home, before the process first asks GIO for an application.
+    CFakeDesktopApps::Install();
+    const std::string record = Home() + "/launches.txt";
+    CFakeDesktopApps::RecordInto(record);
+    CFileListView* list = m_frame->FileList();
+    wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
+    activated.SetEventObject(list);
+    activated.m_itemIndex = 1;
+    list->GetEventHandler()->ProcessEvent(activated);
+    const std::string second = list->GetEntryAt(1)->GetPath().GetString();
+    EXPECT_EQ(CFakeDesktopApps::WaitForRecord(record, 2), "viewer\n" + second + "\n");
+    // The preview opens the first selected row.
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        list->SetItemState(row, row == 2 ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+    wxMouseEvent click(wxEVT_LEFT_DCLICK);
+    click.SetEventObject(m_frame->PreviewView());
+    m_frame->PreviewView()->GetEventHandler()->ProcessEvent(click);
+    PumpFor(100);
+    const std::string third = list->GetEntryAt(2)->GetPath().GetString();
+    EXPECT_EQ(CFakeDesktopApps::WaitForRecord(record, 4), "viewer\n" + second + "\nviewer\n" + third + "\n");
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, HelpOpensTheBookAtItsFirstPageAndAboutShowsTheAboutBox)
+{
+    // The book lies beside the executable, as the build puts it beside the program.
+    const std::filesystem::path book =
+        std::filesystem::path(wxStandardPaths::Get().GetExecutablePath().utf8_string()).parent_path() / "Vellumar.htb";
+    std::filesystem::copy_file(VELLUMAR_BUILD_DIR "/app/Vellumar.htb", book,
+                               std::filesystem::copy_options::overwrite_existing);
+    StartFrame();
+    EXPECT_TRUE(IsEnabled(ID_HELP_CONTENTS));
+    Command(ID_HELP_CONTENTS);
+    PumpFor(200);
+    wxHtmlHelpFrame* help = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* frame = dynamic_cast<wxHtmlHelpFrame*>(window))
+            help = frame;
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->GetHelpWindow()->GetHtmlWindow()->GetOpenedPage().EndsWith("1.htm"));
+    help->Close(true);
+    PumpFor(100);
+    std::filesystem::remove(book);
+
+    bool shown = false;
+    DriveNextDialog([&](wxDialog& dialog) {
+        shown = dynamic_cast<CAboutDlg*>(&dialog) != nullptr;
+        EXPECT_EQ(dialog.GetParent(), m_frame);
+        EXPECT_TRUE(Press(dialog, wxID_OK));
+    });
+    Command(ID_APP_ABOUT);
+    EXPECT_TRUE(shown);
     CloseFrame();
 }

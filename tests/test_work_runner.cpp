@@ -1,11 +1,15 @@
 // The work path without a window: commands, per-file work and the report,
 // with a stand-in for the file list, the prompts and the progress dialog.
 #include "BlockChanges.h"
+#include "Exiv2Listing.h"
 #include "FileIdentity.h"
 #include "ImageFixture.h"
+#include "ImiMetadata.h"
+#include "ImiThumbnail.h"
 #include "WorkRunner.h"
 #include "WorkSeams.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -676,5 +680,93 @@ TEST_F(CWorkRunnerTest, AOneFileImportOfAFileThatCannotBeReadSaysSoAndStartsNoWo
         Runner().RunCommand(id);
         EXPECT_EQ(m_prompts.messages, std::vector<std::string>{"Vellumar: The file " + missing + " cannot be opened."});
         EXPECT_EQ(m_progress.opens, 0);
+    }
+}
+
+TEST_F(CWorkRunnerTest, TheEditWritesOnlyTheFlaggedTagsIntoEverySelectedFile)
+{
+    m_options.createThumbnail = 0;
+    const std::vector<std::string> names = {"exiv2-canon-eos-300d.jpg", "exiv2-nikon-d70.jpg",
+                                            "iptc-psAPP13-wIPTCmid.jpg"};
+    std::vector<std::string> oracles;
+    m_host.paths.clear();
+    for (const std::string& name : names)
+    {
+        m_host.paths.push_back(CopyOfImage(name));
+        oracles.push_back(PathOf("exiv2-" + name));
+        WriteBytes(oracles.back(), ReadBytes(FixturePath("images", name)));
+        Exiv2::Image::AutoPtr oracle = Exiv2Read(oracles.back());
+        oracle->exifData()["Exif.Image.Artist"] = "Jane Roe";
+        oracle->iptcData()["Iptc.Application2.Caption"] = "At the lake";
+        oracle->writeMetadata();
+    }
+    // The buffer as the dialogs leave it: the focused file's values, only the changes flagged.
+    CImiMetadata buffer = *MetadataOf(*OpenAndRead(m_host.paths[0]));
+    buffer.SetAllModified(0);
+    ASSERT_TRUE(buffer.SetValueFromText(IdOf("/Exif/Image/Artist"), "Jane Roe"));
+    ASSERT_TRUE(buffer.SetValueFromText(IdOf("/Iptc/Application/Caption"), "At the lake"));
+
+    CWorkRunner& runner = Runner();
+    runner.StartEdit(buffer);
+    EXPECT_EQ(m_host.started, std::vector<WorkId>{WORK_WRITE_METADATA});
+    std::string expected = "Updating ...\n";
+    for (const std::string& path : m_host.paths)
+        expected += path + " ... OK.\n";
+    EXPECT_EQ(RunWork(runner, WORK_WRITE_METADATA), expected + "\nExif/Iptc data has been written successfully.\n");
+    for (size_t i = 0; i < names.size(); ++i)
+    {
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(EditDifferences(ListExiv2(m_host.paths[i]), ListExiv2(oracles[i])), "");
+    }
+    EXPECT_TRUE(TemporaryFiles().empty());
+}
+
+TEST_F(CWorkRunnerTest, TheEditStartsOnlyOnASelectionWithNoWorkRunning)
+{
+    CImiMetadata buffer;
+    CWorkRunner& runner = Runner();
+    runner.StartEdit(buffer);
+    m_host.paths = {"/a.jpg"};
+    m_host.working = true;
+    runner.StartEdit(buffer);
+    EXPECT_TRUE(m_host.started.empty());
+    m_host.working = false;
+    runner.StartEdit(buffer);
+    EXPECT_EQ(m_host.started, std::vector<WorkId>{WORK_WRITE_METADATA});
+}
+
+// Switch 4: a file without a thumbnail gets one of the image, its long side 160.
+TEST_F(CWorkRunnerTest, TheEditGivesAFileWithoutThumbnailOneMadeFromTheImage)
+{
+    for (const u32 createThumbnail : {0u, 1u})
+    {
+        SCOPED_TRACE(createThumbnail);
+        m_options.createThumbnail = createThumbnail;
+        const std::string path = CopyOfImage("smiley1.jpg");
+        {
+            CImiPtr<CImiThumbnail> before;
+            OpenAndRead(path)->GetThumbnail(&before);
+            ASSERT_FALSE(before && before->IsValid());
+        }
+        m_host.paths = {path};
+        CImiMetadata buffer;
+        ASSERT_TRUE(buffer.SetValueFromText(IdOf("/Exif/Image/Artist"), "Jane Roe"));
+        CWorkRunner& runner = Runner();
+        runner.StartEdit(buffer);
+        RunWork(runner, WORK_WRITE_METADATA);
+        Exiv2::Image::AutoPtr written = Exiv2Read(path);
+        EXPECT_EQ(written->exifData()["Exif.Image.Artist"].toString(), "Jane Roe");
+        Exiv2::ExifThumb thumb(written->exifData());
+        const Exiv2::DataBuf bytes = thumb.copy();
+        std::filesystem::remove(path);
+        if (createThumbnail == 0)
+        {
+            EXPECT_EQ(bytes.size_, 0);
+            continue;
+        }
+        ASSERT_GT(bytes.size_, 0);
+        CImiPtr<CImiThumbnailCompressed> decoded(new CImiThumbnailCompressed());
+        ASSERT_TRUE(decoded->Decode(bytes.pData_, static_cast<u32>(bytes.size_)));
+        EXPECT_EQ(std::max(decoded->GetWidth(), decoded->GetHeight()), IMI_THUMBNAIL_BOX);
     }
 }

@@ -95,6 +95,9 @@ public:
     // Decodes the whole file (BMP, JPEG or TIFF) into out. E_IMI_NOT_OPEN when the
     // file is not open; E_IMI_DECODE_FAILED.
     HRESULT DecodeImage(CPicture& out) const;
+    // The whole image reduced into the thumbnail box, as a JPEG thumbnail; null
+    // when the file cannot be decoded.
+    CImiPtr<CImiThumbnailCompressed> ReduceToThumbnail() const;
     // Lets go of Exiv2's image and the file; the metadata set and the thumbnail stay.
     void Close();
 
