@@ -2,7 +2,9 @@
 // CWorkRunner: the work path of the main frame, apart from any window. It
 // turns the work commands into works (asking for confirmation or a file
 // first), answers the work driver's messages (start, one call per selected
-// file, end) and writes the progress log and the final report.
+// file, end) and writes the progress log and the final report. The one-file
+// exchanges (switch 6 on) run here on the calling thread and report through
+// the same start and end.
 //
 // A file that cannot be opened, read, treated or written gets its " ... Fail."
 // line and the work goes on with the next file; such a work never ends with a

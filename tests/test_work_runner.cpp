@@ -770,3 +770,29 @@ TEST_F(CWorkRunnerTest, TheEditGivesAFileWithoutThumbnailOneMadeFromTheImage)
         EXPECT_EQ(std::max(decoded->GetWidth(), decoded->GetHeight()), IMI_THUMBNAIL_BOX);
     }
 }
+
+TEST_F(CWorkRunnerTest, TheExportsWriteOnlyTheTemplatesTagsWhenItIsInUse)
+{
+    const std::string path = CopyOfImage("exiv2-nikon-d70.jpg");
+    m_host.paths = {path};
+    m_template.tagIds = {IdOf("/File/Main/FilePath"), IdOf("/Exif/Image/Model")};
+    for (const bool use : {false, true})
+    {
+        SCOPED_TRACE(use);
+        m_template.use = use;
+        for (const u32 oneFile : {0u, 1u})
+        {
+            m_options.oneFileExchange = oneFile;
+            const std::string exchange = oneFile ? PathOf("all.txt") : path + ".txt";
+            m_prompts.chosen = exchange;
+            CWorkRunner& runner = Runner();
+            runner.RunCommand(ID_EXPORT_CSV);
+            if (!oneFile)
+                RunWork(runner, WORK_EXPORT_CSV);
+            const std::vector<unsigned char> bytes = ReadBytes(exchange);
+            const std::string text(bytes.begin(), bytes.end());
+            EXPECT_NE(text.find("/Exif/Image/Model"), std::string::npos) << text;
+            EXPECT_EQ(text.find("/Exif/Photo/") == std::string::npos, use) << text;
+        }
+    }
+}

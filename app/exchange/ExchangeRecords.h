@@ -21,7 +21,8 @@ using ExchangeRecords = std::vector<ExchangeRecord>;
 // registry lacks, System tags and values without text. With templateIds: one
 // record per template tag the registry has that is neither System nor XMP, with
 // an empty value when the image has none; a Repeatable tag gives one record per
-// occurrence. XMP is never written.
+// occurrence. XMP is never written. Each value's text reads back through the
+// record import as the value itself wherever a text can (RecordTextOf).
 ExchangeRecords CollectBlockRecords(CImiMetadata& metadata, const std::vector<u32>* templateIds);
 
 // The metadata set of the image at path, read anew; null when the file cannot be
