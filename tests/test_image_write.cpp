@@ -354,29 +354,11 @@ TEST_F(ImageWrite, FileWhoseBlocksCannotBeReadIsNotWritten)
 }
 
 // The real file operations, with a rename that fails.
-class FailingRename : public IFileOperations
+class FailingRename : public CForwardingFileOperations
 {
 public:
-    int CreateTemporary(CString* path, int suffixLength, int* fd) override
-    {
-        return m_system.CreateTemporary(path, suffixLength, fd);
-    }
-    int Write(int fd, const void* data, size_t size, size_t* written) override
-    {
-        return m_system.Write(fd, data, size, written);
-    }
-    int Stat(const char* path, struct stat* out) override { return m_system.Stat(path, out); }
-    int ChangeOwner(int fd, uid_t owner, gid_t group) override { return m_system.ChangeOwner(fd, owner, group); }
-    int ChangeMode(int fd, mode_t mode) override { return m_system.ChangeMode(fd, mode); }
-    int Sync(int fd) override { return m_system.Sync(fd); }
-    int Close(int fd) override { return m_system.Close(fd); }
-    int Link(const char* existing, const char* newPath) override { return m_system.Link(existing, newPath); }
-    int Trash(const char* path) override { return m_system.Trash(path); }
+    FailingRename() : CForwardingFileOperations(SystemFileOperations()) {}
     int Rename(const char*, const char*) override { return EIO; }
-    int Unlink(const char* path) override { return m_system.Unlink(path); }
-
-private:
-    IFileOperations& m_system = SystemFileOperations();
 };
 
 TEST_F(ImageWrite, ReplacingPutsTheRebuiltFileInTheOriginalsPlace)
