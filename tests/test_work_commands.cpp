@@ -14,6 +14,7 @@
 #include "ImagePreviewDockView.h"
 #include "ImiLibrary.h"
 #include "ModalDialogDriver.h"
+#include "OptionsFileChooser.h"
 #include "OptionsPropertyDlg.h"
 #include "CustomizeColumnsDlgPage.h"
 #include "CustomizeExportDlgPage.h"
@@ -29,6 +30,7 @@
 #include <exiv2/exiv2.hpp>
 #include <wx/aui/framemanager.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/htmlwin.h>
@@ -823,6 +825,49 @@ TEST_F(WorkCommandsTest, CreateTemplateOpensTheExportPageAndOnOkKeepsTheTemplate
         const std::vector<u32>& chosen = m_frame->ExportTemplate().tagIds;
         EXPECT_EQ(std::count(chosen.begin(), chosen.end(), make), button == wxID_OK ? 1 : 0);
     }
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, ATemplateLoadedInCreateTemplateLimitsTheExportOfAnImageToItsTags)
+{
+    const std::vector<std::string> paths = ListCopies("images", kPhotos);
+    const std::string templateFile = Home() + "/model-only.txt";
+    const std::string lines = "// the camera model only\n/File/Main/FilePath\n/Exif/Image/Model\n";
+    WriteBytes(templateFile, std::vector<unsigned char>(lines.begin(), lines.end()));
+    const COptionsFileChoiceSink chooser([&](COptionsFileChoice choice, CString& path) {
+        EXPECT_EQ(choice, COptionsFileChoice::LoadTemplate);
+        path = templateFile.c_str();
+        return true;
+    });
+    DriveNextDialog([&](wxDialog& shown) {
+        auto* dialog = dynamic_cast<COptionsPropertyDlg*>(&shown);
+        ASSERT_NE(dialog, nullptr);
+        CCustomizeExportDlgPage* page = dialog->GetExportPage();
+        auto* use = dynamic_cast<wxCheckBox*>(page->FindWindow(CCustomizeExportDlgPage::kIdUseTemplate));
+        ASSERT_NE(use, nullptr);
+        use->SetValue(true);
+        wxWindow* load = page->FindWindow(CCustomizeExportDlgPage::kIdLoadTemplate);
+        ASSERT_NE(load, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, CCustomizeExportDlgPage::kIdLoadTemplate);
+        click.SetEventObject(load);
+        load->GetEventHandler()->ProcessEvent(click);
+        EXPECT_TRUE(Press(*dialog, wxID_OK));
+    });
+    Command(ID_CREATE_TEMPLATE);
+    ASSERT_TRUE(m_frame->ExportTemplate().use);
+
+    m_frame->Options().oneFileExchange = 0;
+    CFileListView* list = m_frame->FileList();
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        list->SetItemState(row, row == 0 ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+    const std::string image = list->GetEntryAt(0)->GetPath().GetString();
+    RunCommand(ID_EXPORT_CSV);
+    const std::vector<unsigned char> bytes = ReadBytes(image + ".txt");
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_NE(text.find("\"/File/Main/FilePath\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"/Exif/Image/Model\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("/Exif/Photo/"), std::string::npos) << text;
+    EXPECT_EQ(text.find("/Exif/Image/Make"), std::string::npos) << text;
     CloseFrame();
 }
 
