@@ -13,6 +13,7 @@
 #include "ImagePreviewDockView.h"
 #include "ImiImage.h"
 #include "ImiLibrary.h"
+#include "LayoutSerializer.h"
 #include "MainLoopWake.h"
 #include "MainMenu.h"
 #include "OptionsPropertyDlg.h"
@@ -59,47 +60,6 @@ constexpr char kFilesPane[] = "Files";
 constexpr int kSashSize = 5;
 const wxSize kDefaultFrameSize(1000, 700);
 const wxSize kMinimumFrameSize(320, 240);
-
-// The window placement as named fields of the saved layout.
-class CLayoutSerializer : public wxTopLevelWindow::GeometrySerializer
-{
-public:
-    explicit CLayoutSerializer(CWindowLayout& layout) : m_layout(layout) {}
-
-    bool SaveField(const wxString& name, int value) const override
-    {
-        if (i32* field = Field(name))
-            *field = value;
-        return true;
-    }
-
-    bool RestoreField(const wxString& name, int* value) override
-    {
-        i32* field = Field(name);
-        if (!field)
-            return false;
-        *value = *field;
-        return true;
-    }
-
-private:
-    i32* Field(const wxString& name) const
-    {
-        if (name == "x")
-            return &m_layout.x;
-        if (name == "y")
-            return &m_layout.y;
-        if (name == "w")
-            return &m_layout.width;
-        if (name == "h")
-            return &m_layout.height;
-        if (name == "Max")
-            return reinterpret_cast<i32*>(&m_layout.maximized);
-        return nullptr;
-    }
-
-    CWindowLayout& m_layout;
-};
 
 } // namespace
 
