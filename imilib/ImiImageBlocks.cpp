@@ -210,8 +210,10 @@ void ReadXmpItems(const Exiv2::XmpData& data, CImiMetadata& metadata)
         {
             const std::string name = datum.tagName();
             const std::string prefix = datum.groupName();
-            u32 tagId = 0;
-            if (const u32 schema = XmpSchemaOfPrefix(prefix.c_str()))
+            const u32 schema = XmpSchemaOfPrefix(prefix.c_str());
+            // A schema outside the catalogue is subgroup 0 of the XMP group.
+            u32 tagId = MakeTagId(IMI_GROUP_XMP, 0, kUnknownXmpProperty);
+            if (schema)
             {
                 const XmpPropertyNameSet* names = GetXmpPropertyNameSet(schema);
                 u16 index = 0;
@@ -224,7 +226,7 @@ void ReadXmpItems(const Exiv2::XmpData& data, CImiMetadata& metadata)
             const bool isList = dynamic_cast<const Exiv2::XmpArrayValue*>(&exiv2Value) ||
                                 dynamic_cast<const Exiv2::LangAltValue*>(&exiv2Value);
             const u16 fileType = isList ? IMI_TYPE_XMPARRAY : IMI_TYPE_XMPTEXT;
-            CImiPtr<CImiVar> value = tagId != 0 ? CreateValue(tagId) : nullptr;
+            CImiPtr<CImiVar> value = schema ? CreateValue(tagId) : nullptr;
             if (!value || (isList && value->GetType().GetCode() != IMI_TYPE_XMPARRAY))
                 value = CreateValueOfType(fileType);
             if (!value)
@@ -246,7 +248,7 @@ void ReadXmpItems(const Exiv2::XmpData& data, CImiMetadata& metadata)
             CImiMetadataItem& item = metadata.AddItem(tagId, value);
             item.SetModified(0);
             // Without a schema of the catalogue, only the prefix tells whose property it is.
-            item.SetText(CString(tagId != 0 ? name : prefix + ":" + name));
+            item.SetText(CString(schema ? name : prefix + ":" + name));
         }
         catch (const std::exception&)
         {

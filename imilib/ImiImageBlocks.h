@@ -20,8 +20,8 @@ void ReadExifItems(const Exiv2::ExifData& data, CImiMetadata& metadata);
 void ReadIptcItems(const Exiv2::IptcData& data, CImiMetadata& metadata);
 // Every property becomes an item with its name as the item's text, a list (bag,
 // sequence, alternative) as a list with every item. A property of a schema outside the
-// catalogue has the tag id 0 and "prefix:name" as its text; one that its schema's name
-// set lacks has the schema's kUnknownXmpProperty.
+// catalogue has kUnknownXmpProperty of the XMP group's subgroup 0 and "prefix:name" as its
+// text; one that its schema's name set lacks has the schema's kUnknownXmpProperty.
 void ReadXmpItems(const Exiv2::XmpData& data, CImiMetadata& metadata);
 
 // The tag number of the XMP properties that the catalogue's name sets lack.

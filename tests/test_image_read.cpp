@@ -538,21 +538,22 @@ TEST_F(ImageRead, XmpPropertyOutsideTheCatalogueKeepsItsPrefixedNameUnderNoTagOf
     CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
     // By item text; Exiv2 orders the properties by namespace when it writes them.
     std::map<std::string, std::pair<u32, std::string>> seen;
-    // Items of schemas outside the catalogue have no group: they are the ones with id 0.
-    for (CImiMetadata::Position at = metadata->GetFirstPosition(0); at; metadata->GetNextPosition(at, 0))
+    // Items of schemas outside the catalogue are the XMP group's subgroup 0.
+    for (CImiMetadata::Position at = metadata->GetFirstPosition(IMI_GROUP_XMP); at;
+         metadata->GetNextPosition(at, IMI_GROUP_XMP))
     {
         const CImiMetadataItem& item = metadata->GetAt(at);
-        if (item.GetTagId() == 0 || GroupOfId(item.GetTagId()) == IMI_GROUP_XMP)
-            seen[item.GetText().Str()] = {item.GetTagId(), TextOf(*item.GetValue())};
+        seen[item.GetText().Str()] = {item.GetTagId(), TextOf(*item.GetValue())};
     }
     Exiv2::XmpProperties::unregisterNs("http://ns.camerabits.com/photomechanic/1.0/");
     const u32 unlistedDc = MakeTagId(IMI_GROUP_XMP, 1, kUnknownXmpProperty);
+    const u32 outside = MakeTagId(IMI_GROUP_XMP, 0, kUnknownXmpProperty);
     const std::map<std::string, std::pair<u32, std::string>> expected{
-        {"photomechanic:ColorClass", {0, "1"}},
-        {"mwg-rs:Regions", {0, ""}},
-        {"mwg-rs:Regions/mwg-rs:AppliedToDimensions", {0, ""}},
-        {"mwg-rs:Regions/mwg-rs:AppliedToDimensions/stDim:w", {0, "4000"}},
-        {"photomechanic:Tags", {0, "red; blue"}},
+        {"photomechanic:ColorClass", {outside, "1"}},
+        {"mwg-rs:Regions", {outside, ""}},
+        {"mwg-rs:Regions/mwg-rs:AppliedToDimensions", {outside, ""}},
+        {"mwg-rs:Regions/mwg-rs:AppliedToDimensions/stDim:w", {outside, "4000"}},
+        {"photomechanic:Tags", {outside, "red; blue"}},
         {"notACatalogueName", {unlistedDc, "unlisted"}},
     };
     EXPECT_EQ(seen, expected);

@@ -235,6 +235,26 @@ TEST_F(PropertyContentsTest, AnXmpPropertyTheCatalogueLacksShowsUnderItsOwnName)
     }
 }
 
+TEST_F(PropertyContentsTest, AnXmpPropertyOfASchemaTheCatalogueLacksShowsUnderItsPrefixedName)
+{
+    CImiPtr<CImiMetadata> metadata(new CImiMetadata());
+    // The reader's id for a schema outside the catalogue: the XMP group's subgroup 0.
+    const u32 outside = MakeTagId(IMI_GROUP_XMP, 0, 0xFFFF);
+    CImiPtr<CImiVar> value(new CImiVarXmpText());
+    ASSERT_TRUE(value->FromString("1", 0));
+    metadata->AddItem(outside, value).SetText("photomechanic:ColorClass");
+    m_options.showSystemTags = 1;
+    const std::vector<CPropertyTab> tabs = Contents().Tabs(metadata.Get());
+    ASSERT_EQ(tabs.size(), 1u);
+    EXPECT_EQ(tabs[0].group, IMI_GROUP_XMP);
+    const std::vector<CPropertyRow> rows = Contents().Rows(metadata.Get(), IMI_GROUP_XMP);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[0].isCategory);
+    EXPECT_EQ(rows[0].itemData, MakeGroupKey(IMI_GROUP_XMP, 0));
+    EXPECT_EQ(rows[1].name, "photomechanic:ColorClass");
+    EXPECT_EQ(rows[1].value, "1");
+}
+
 TEST_F(PropertyContentsTest, CustomShowsOneRowPerColumnTheFileHasInColumnOrder)
 {
     m_options.selectedTagsOnly = 1;
