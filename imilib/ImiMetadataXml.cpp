@@ -240,6 +240,17 @@ void ImportMetadataSection(CImiMetadata& metadata, _xmlNode* section, std::vecto
     }
 }
 
+xmlNode* AddMetadataDocumentRoot(xmlDoc* doc)
+{
+    xmlNode* root = xmlNewNode(nullptr, Xml("ExifExport"));
+    xmlNewProp(root, Xml("ver"), Xml("2.0"));
+    xmlNewProp(root, Xml("program"), Xml("Vellumar"));
+    xmlNewProp(root, Xml("ProgramVersion"), Xml("2.0"));
+    xmlNewProp(root, Xml("Firm"), Xml("Ferncroft"));
+    xmlDocSetRootElement(doc, root);
+    return root;
+}
+
 HRESULT SaveMetadataDocument(const char* path, CImiMetadata* metadata, const std::vector<u32>* templateIds)
 {
     if (!path || !*path)
@@ -247,12 +258,7 @@ HRESULT SaveMetadataDocument(const char* path, CImiMetadata* metadata, const std
     XmlDocPtr doc(xmlNewDoc(Xml("1.0")));
     if (!doc)
         return E_OUTOFMEMORY;
-    xmlNode* root = xmlNewNode(nullptr, Xml("ExifExport"));
-    xmlNewProp(root, Xml("ver"), Xml("2.0"));
-    xmlNewProp(root, Xml("program"), Xml("Vellumar"));
-    xmlNewProp(root, Xml("ProgramVersion"), Xml("2.0"));
-    xmlNewProp(root, Xml("Firm"), Xml("Ferncroft"));
-    xmlDocSetRootElement(doc.get(), root);
+    xmlNode* root = AddMetadataDocumentRoot(doc.get());
 
     for (const Section& section : kSections)
     {

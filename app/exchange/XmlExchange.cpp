@@ -1,7 +1,6 @@
 #include "XmlExchange.h"
 
 #include "AppMessages.h"
-#include "AtomicFileWrite.h"
 #include "ImiLibrary.h"
 #include "ImiMetadata.h"
 #include "ImiMetadataXml.h"
@@ -38,12 +37,8 @@ using XmlTextPtr = std::unique_ptr<xmlChar, XmlFree>;
 XmlDocPtr NewExportDocument()
 {
     XmlDocPtr doc(xmlNewDoc(Xml("1.0")));
-    xmlNode* root = xmlNewNode(nullptr, Xml("ExifExport"));
-    xmlNewProp(root, Xml("ver"), Xml("2.0"));
-    xmlNewProp(root, Xml("program"), Xml("Vellumar"));
-    xmlNewProp(root, Xml("ProgramVersion"), Xml("2.0"));
-    xmlNewProp(root, Xml("Firm"), Xml("Ferncroft"));
-    xmlDocSetRootElement(doc.get(), root);
+    if (doc)
+        AddMetadataDocumentRoot(doc.get());
     return doc;
 }
 
@@ -62,14 +57,7 @@ void AddImageSections(xmlDoc* doc, CImiMetadata& metadata, const ExchangeOptions
 
 HRESULT SaveDocument(xmlDoc* doc, const CString& path)
 {
-    xmlChar* bytes = nullptr;
-    int size = 0;
-    xmlDocDumpFormatMemoryEnc(doc, &bytes, &size, "UTF-8", 1);
-    if (!bytes)
-        return E_CANNOT_OPEN_FILE;
-    const XmlTextPtr owner(bytes);
-    const std::string text(reinterpret_cast<const char*>(bytes), static_cast<size_t>(size));
-    return FAILED(WriteFileAtomically(path, text)) ? E_CANNOT_OPEN_FILE : S_OK;
+    return FAILED(SaveXmlDocument(doc, path)) ? E_CANNOT_OPEN_FILE : S_OK;
 }
 
 // The value of the section's "/File/Main/FilePath" property; empty when it has none.

@@ -15,6 +15,10 @@
 // read back. The system's error when the file cannot be written.
 HRESULT SaveMetadataDocument(const char* path, CImiMetadata* metadata, const std::vector<u32>* templateIds);
 
+// Gives the empty document its root "ExifExport" with the program's attributes;
+// the sections go under the root it returns.
+_xmlNode* AddMetadataDocumentRoot(_xmlDoc* doc);
+
 // Applies every "ExifInfo" and "IptcInfo" section of the document at path to
 // metadata, in document order; a value equal to the item's leaves it as it is,
 // unflagged. A text that a parse reads only in part is passed over. E_IMI_XML_PARSE, with metadata unchanged, when
