@@ -66,17 +66,14 @@ bool IsOfGroup(u32 tagId, u16 group)
     return (tagId >> 16) == group;
 }
 
-// The path that names tag. Where another tag of its group has the same name, the
-// name would lead an import to that one: the tag is named by its number instead.
+// The path that names tag and leads an import back to it.
 CString PathOf(const CTagsRegNodeTag* tag)
 {
+    const CTagsRegistryServer* registry = CTagsRegistryServer::GetInstance();
+    if (registry)
+        return registry->ReadablePathOf(tag);
     CString path;
     CTagsRegistryServer::NodePath(path, tag);
-    const u32 tagId = CTagsRegistryServer::TagIdOfNode(tag);
-    const CTagsRegistryServer* registry = CTagsRegistryServer::GetInstance();
-    const int slash = path.ReverseFind('/');
-    if (registry && registry->TagIdFromPath(path) != tagId && slash >= 0)
-        path = path.Left(slash) + CString(FormatC("/0x%04x", static_cast<u32>(TagNumberOfId(tagId))));
     return path;
 }
 

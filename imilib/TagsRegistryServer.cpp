@@ -51,6 +51,21 @@ CTagsRegistryServer* CTagsRegistryServer::GetInstance()
     return g_instance;
 }
 
+CString CTagsRegistryServer::ReadablePathOf(const CTagsRegNode* tag) const
+{
+    const u32 id = TagIdOfNode(tag);
+    CString path;
+    NodePath(path, tag);
+    if (TagIdFromPath(path.GetString()) == id)
+        return path;
+    NodePath(path, tag->GetParent());
+    path += CString(FormatC("/0x%04x", static_cast<u32>(TagNumberOfId(id))));
+    if (TagIdFromPath(path.GetString()) == id)
+        return path;
+    return CString(FormatC("/0x%x/0x%x/0x%04x", static_cast<u32>(GroupOfId(id)), static_cast<u32>(SubgroupOfId(id)),
+                           static_cast<u32>(TagNumberOfId(id))));
+}
+
 void CTagsRegistryServer::NodePath(CString& out, const CTagsRegNode* node)
 {
     if (!node)

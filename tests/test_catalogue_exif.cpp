@@ -381,3 +381,38 @@ TEST_F(ExifCatalogue, EnumTagsOfTheStandardGroupsNumberFortyThree)
     EXPECT_EQ(enumTags, 43u);
     EXPECT_EQ(texts, 255u);
 }
+
+namespace {
+
+void CollectTags(const CTagsRegNode* node, std::vector<const CTagsRegNode*>& tags)
+{
+    if (node->IsA(&CTagsRegNodeTag::ClassInfo))
+        tags.push_back(node);
+    else if (node->IsA(&CTagsRegNodeContainer::ClassInfo))
+    {
+        const auto* container = static_cast<const CTagsRegNodeContainer*>(node);
+        for (size_t i = 0; i < container->GetChildCount(); ++i)
+            CollectTags(container->GetChildAt(i), tags);
+    }
+}
+
+} // namespace
+
+using WholeCatalogue = CatalogueTest;
+
+// Repeated names (Minolta's FreeMemoryCardImages) and XMP names holding "/" among them.
+TEST_F(WholeCatalogue, EveryTagsReadablePathLeadsBackToIt)
+{
+    std::vector<const CTagsRegNode*> tags;
+    CollectTags(Registry().GetRoot(), tags);
+    ASSERT_GT(tags.size(), 1000u);
+    size_t numbered = 0;
+    for (const CTagsRegNode* tag : tags)
+    {
+        const CString path = Registry().ReadablePathOf(tag);
+        SCOPED_TRACE(path.GetString());
+        EXPECT_EQ(Registry().TagIdFromPath(path.GetString()), CTagsRegistryServer::TagIdOfNode(tag));
+        numbered += path.Find("/0x") >= 0 ? 1 : 0;
+    }
+    EXPECT_GT(numbered, 0u);
+}

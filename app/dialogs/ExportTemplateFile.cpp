@@ -1,6 +1,5 @@
 #include "ExportTemplateFile.h"
 
-#include "CFormat.h"
 #include "CodePage.h"
 #include "PathUtils.h"
 #include "TagIds.h"
@@ -32,24 +31,6 @@ std::vector<std::string> NonEmptyLines(const std::string& bytes)
     return lines;
 }
 
-// The tag's path as the registry names it; where a name holds a "/" (some XMP
-// properties do) and the path would name another tag, the tag's own number
-// stands in its place, and the subgroup's too where needed.
-CString TemplatePathOf(const CTagsRegistryServer& registry, const CTagsRegNodeTag& tag)
-{
-    const u32 id = CTagsRegistryServer::TagIdOfNode(&tag);
-    CString path;
-    CTagsRegistryServer::NodePath(path, &tag);
-    if (registry.TagIdFromPath(path.GetString()) == id)
-        return path;
-    CString subgroupPath;
-    CTagsRegistryServer::NodePath(subgroupPath, tag.GetParent());
-    path = subgroupPath + CString(FormatC("/0x%x", TagNumberOfId(id)));
-    if (registry.TagIdFromPath(path.GetString()) == id)
-        return path;
-    return CString(FormatC("/0x%x/0x%x/0x%x", GroupOfId(id), SubgroupOfId(id), TagNumberOfId(id)));
-}
-
 } // namespace
 
 std::string FormatExportTemplate(const CTagsRegistryServer& registry, const CExportTemplateFileContent& content)
@@ -62,7 +43,7 @@ std::string FormatExportTemplate(const CTagsRegistryServer& registry, const CExp
         const CTagsRegNodeTag* tag = registry.FindTagById(id);
         if (!tag)
             continue;
-        text += TemplatePathOf(registry, *tag).GetString();
+        text += registry.ReadablePathOf(tag).GetString();
         text += kLineEnd;
     }
     return text;

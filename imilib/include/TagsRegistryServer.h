@@ -28,6 +28,10 @@ public:
     // ids, when given, receives the id of every node the walk passes.
     CTagsRegNode* FindNodeByPath(const char* path, std::vector<u32>* ids = nullptr) const;
     u32 TagIdFromPath(const char* path) const;
+    // The path of a tag that leads back to it through TagIdFromPath: its own path,
+    // else (another tag of its subgroup has the name, or the name holds a "/") its
+    // subgroup's path with the tag's number, else the three numbers.
+    CString ReadablePathOf(const CTagsRegNode* tag) const;
     CTagsRegNode* FindNodeByIds(int count, ...) const;
     CTagsRegNode* FindNodeByIdsV(int count, va_list ids) const;
     CTagsRegNodeTag* FindTagByPath(const char* path) const;
