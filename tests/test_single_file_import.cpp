@@ -1,5 +1,6 @@
 // Applying imported records: to one image's set, and section by section to
 // the listed files of a one-file import.
+#include "ExchangeRecords.h"
 #include "ImageFixture.h"
 #include "RecordApplier.h"
 #include "RecordingExchangeSink.h"
@@ -154,6 +155,34 @@ TEST_F(RecordApplier, OnlyTheAppliedValuesAreFlaggedForTheWrite)
         if (metadata->GetAt(at).IsModified())
             flagged.push_back(metadata->GetAt(at).GetTagId());
     EXPECT_EQ(flagged, std::vector<u32>{IdOf("/Exif/Image/Artist")});
+}
+
+// Minolta's FreeMemoryCardImages is both 0x0037 and 0x0054 of one subgroup: the
+// records name the second by its number, so each value comes back to its own tag.
+TEST_F(RecordApplier, TagsSharingANameKeepTheirOwnValuesThroughTheRecords)
+{
+    const u32 named = IdOf("/Exif/Minolta5DCS/FreeMemoryCardImages");
+    ASSERT_NE(named, 0u);
+    const u32 number = TagNumberOfId(named) == 0x37 ? 0x54 : 0x37;
+    const u32 other = MakeTagId(IMI_GROUP_EXIF, SubgroupOfId(named), number);
+    ASSERT_NE(Library().FindTagById(other), nullptr);
+    CImiMetadata source;
+    ASSERT_TRUE(source.SetValueFromText(named, "12"));
+    ASSERT_TRUE(source.SetValueFromText(other, "34"));
+    const ExchangeRecords records = CollectBlockRecords(source, nullptr);
+
+    CImiMetadata target;
+    CUnavailableTags unavailable;
+    ApplyRecordsToMetadata(target, records, unavailable);
+    EXPECT_TRUE(unavailable.Paths().empty());
+    CImiPtr<CImiVar> value;
+    CString text;
+    target.GetValue(value, named);
+    ASSERT_TRUE(value && value->ToString(text, 0));
+    EXPECT_EQ(text, "12");
+    target.GetValue(value, other);
+    ASSERT_TRUE(value && value->ToString(text, 0));
+    EXPECT_EQ(text, "34");
 }
 
 TEST_F(RecordApplier, ValueEqualToTheHeldOneAndReadOnlyTagsLeaveTheSetUnflagged)

@@ -18,12 +18,8 @@ const CTagsRegNodeTag* ExportableTag(u32 tagId)
     return tag;
 }
 
-CString PathOf(const CTagsRegNodeTag* tag)
-{
-    CString path;
-    CTagsRegistryServer::NodePath(path, tag);
-    return path;
-}
+// A path an import leads back to this tag with, also where another tag has its name.
+CString PathOf(const CTagsRegNodeTag* tag) { return CImiLibrary::GetInstance()->ReadablePathOf(tag); }
 
 void CollectGroup(CImiMetadata& metadata, u16 group, ExchangeRecords& out)
 {
