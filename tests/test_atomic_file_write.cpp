@@ -9,7 +9,7 @@
 namespace {
 
 // The system's operations with one of them failing.
-class COneFailingOperation final : public IFileOperations
+class COneFailingOperation final : public CForwardingFileOperations
 {
 public:
     enum class Step
@@ -22,38 +22,34 @@ public:
         Close,
         Rename,
     };
-    explicit COneFailingOperation(Step failing) : m_failing(failing) {}
+    explicit COneFailingOperation(Step failing) : CForwardingFileOperations(SystemFileOperations()), m_failing(failing)
+    {
+    }
 
     int CreateTemporary(CString* path, int suffixLength, int* fd) override
     {
-        return m_failing == Step::Create ? ENOSPC : System().CreateTemporary(path, suffixLength, fd);
+        return m_failing == Step::Create ? ENOSPC : Next().CreateTemporary(path, suffixLength, fd);
     }
     int Write(int fd, const void* data, size_t size, size_t* written) override
     {
         // A full disk: half the bytes, then nothing.
         if (m_failing == Step::Write)
-            return m_wrote++ ? ENOSPC : System().Write(fd, data, size / 2, written);
-        return System().Write(fd, data, size, written);
+            return m_wrote++ ? ENOSPC : Next().Write(fd, data, size / 2, written);
+        return Next().Write(fd, data, size, written);
     }
-    int Stat(const char* path, struct stat* out) override { return System().Stat(path, out); }
-    int ChangeOwner(int fd, uid_t owner, gid_t group) override { return System().ChangeOwner(fd, owner, group); }
-    int ChangeMode(int fd, mode_t mode) override { return m_failing == Step::Mode ? EPERM : System().ChangeMode(fd, mode); }
-    int Sync(int fd) override { return m_failing == Step::Sync ? EIO : System().Sync(fd); }
+    int ChangeMode(int fd, mode_t mode) override { return m_failing == Step::Mode ? EPERM : Next().ChangeMode(fd, mode); }
+    int Sync(int fd) override { return m_failing == Step::Sync ? EIO : Next().Sync(fd); }
     int Close(int fd) override
     {
-        const int err = System().Close(fd);
+        const int err = Next().Close(fd);
         return m_failing == Step::Close ? EIO : err;
     }
-    int Link(const char* existing, const char* newPath) override { return System().Link(existing, newPath); }
-    int Trash(const char* path) override { return System().Trash(path); }
     int Rename(const char* from, const char* to) override
     {
-        return m_failing == Step::Rename ? EXDEV : System().Rename(from, to);
+        return m_failing == Step::Rename ? EXDEV : Next().Rename(from, to);
     }
-    int Unlink(const char* path) override { return System().Unlink(path); }
 
 private:
-    static IFileOperations& System() { return SystemFileOperations(); }
     Step m_failing;
     int m_wrote = 0;
 };
