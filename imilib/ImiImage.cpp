@@ -202,9 +202,9 @@ void CImiImage::DeriveAperture(CImiMetadata& metadata) const
     const double f = rational.ToDouble();
     if (!std::isfinite(f) || f < 1.0)
         return;
-    const double apex = 2.0 * std::log(f) / std::log(2.0);
-    CImiVarRational aperture(1, 0, 10);
-    aperture.SetRational(URationalFromDouble(apex, 1), 0);
+    const CImiSRational apex = ApexApertureOfFNumber(f);
+    CImiVarRational aperture(1, 0, 1);
+    aperture.SetRational(CImiURational(static_cast<u32>(apex.numerator), static_cast<u32>(apex.denominator)), 0);
     metadata.AddItemValue(apertureId, aperture);
 }
 

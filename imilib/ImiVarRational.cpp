@@ -168,6 +168,11 @@ CImiURational URationalFromFloat(float value)
     return result;
 }
 
+CImiSRational ApexApertureOfFNumber(double fNumber)
+{
+    return CImiSRational::FromFloat(static_cast<float>(2.0 * std::log2(fNumber)));
+}
+
 CImiURational URationalFromDouble(double value, i32 decimals)
 {
     u32 denominator = 1;

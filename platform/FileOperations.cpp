@@ -40,6 +40,7 @@ public:
     }
 
     int Stat(const char* path, struct stat* out) override { return ResultOf(stat(path, out)); }
+    int MayWrite(const char* path) override { return ResultOf(faccessat(AT_FDCWD, path, W_OK, AT_EACCESS)); }
     int ChangeOwner(int fd, uid_t owner, gid_t group) override { return ResultOf(fchown(fd, owner, group)); }
     int ChangeMode(int fd, mode_t mode) override { return ResultOf(fchmod(fd, mode)); }
     int Sync(int fd) override { return ResultOf(fsync(fd)); }

@@ -20,6 +20,8 @@ public:
     // One write(2): *written receives the count of bytes taken, which may be short.
     virtual int Write(int fd, const void* data, size_t size, size_t* written) = 0;
     virtual int Stat(const char* path, struct stat* out) = 0;
+    // Whether this process may write the file by its permissions (EACCES when not).
+    virtual int MayWrite(const char* path) = 0;
     virtual int ChangeOwner(int fd, uid_t owner, gid_t group) = 0;
     virtual int ChangeMode(int fd, mode_t mode) = 0;
     virtual int Sync(int fd) = 0;
@@ -49,6 +51,7 @@ public:
         return m_next.Write(fd, data, size, written);
     }
     int Stat(const char* path, struct stat* out) override { return m_next.Stat(path, out); }
+    int MayWrite(const char* path) override { return m_next.MayWrite(path); }
     int ChangeOwner(int fd, uid_t owner, gid_t group) override { return m_next.ChangeOwner(fd, owner, group); }
     int ChangeMode(int fd, mode_t mode) override { return m_next.ChangeMode(fd, mode); }
     int Sync(int fd) override { return m_next.Sync(fd); }

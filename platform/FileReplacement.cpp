@@ -95,6 +95,13 @@ int CFileReplacement::PrepareTemporary()
     int err = m_ops.Stat(m_targetPath, &original);
     if (err != 0)
         return err;
+    // A rename in a writable folder would replace a file its user may not write: a
+    // file without its owner's write bit is read-only, for root as well.
+    if ((original.st_mode & S_IWUSR) == 0)
+        return EACCES;
+    err = m_ops.MayWrite(m_targetPath);
+    if (err != 0)
+        return err;
     // Only the owner's group or root may give the file away; otherwise it stays ours.
     err = m_ops.ChangeOwner(m_fd, original.st_uid, original.st_gid);
     if (err != 0 && err != EPERM)

@@ -48,6 +48,79 @@ TEST_F(CEditGpsCoordDlgTest, ALatitudeOpensInItsFormWithTheOtherFormsInStep)
     EXPECT_NEAR(static_cast<CImiVarExifGpsCoord*>(value.Get())->ToDegrees(), 48.1416666666667, 1e-9);
 }
 
+TEST_F(CEditGpsCoordDlgTest, AFractionOfADegreeOrMinuteOpensExactlyAndOkKeepsTheFilesFractions)
+{
+    struct Case
+    {
+        CImiURational degrees, minutes, seconds;
+        int form;
+        int edit;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{4851234, 100000}, {0, 1}, {0, 1}, kFormDecimalDegrees, kDecimalDegrees, "48.51234"},
+        {{48, 1}, {855, 100}, {30, 1}, kFormDegDecMin, kDecimalMinutes, "9.05"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        CEditGpsCoordDlg dialog(nullptr, 90);
+        ASSERT_TRUE(dialog.SetValue(GpsCoordinate(c.degrees, c.minutes, c.seconds)));
+        DriveNextDialog([&](wxDialog& shown) {
+            EXPECT_TRUE(Control<wxRadioButton>(shown, c.form)->GetValue());
+            EXPECT_EQ(TextIn(shown, c.edit), c.shown);
+            EXPECT_EQ(TextIn(shown, kDegreesOfDecMin), "48");
+            EXPECT_TRUE(Press(shown, wxID_OK));
+        });
+        ASSERT_EQ(dialog.ShowModal(), wxID_OK);
+        CImiPtr<CImiVar> value = dialog.GetValue();
+        ASSERT_TRUE(value);
+        const auto* coord = static_cast<CImiVarExifGpsCoord*>(value.Get());
+        CImiURational fractions[3];
+        for (i32 i = 0; i < 3; ++i)
+            ASSERT_TRUE(coord->GetRational(fractions[i], i));
+        EXPECT_EQ(fractions[0], c.degrees);
+        EXPECT_EQ(fractions[1], c.minutes);
+        EXPECT_EQ(fractions[2], c.seconds);
+    }
+}
+
+TEST_F(CEditGpsCoordDlgTest, AnEditedCoordinateIsMadeFromWhatWasTyped)
+{
+    CEditGpsCoordDlg dialog(nullptr, 90);
+    ASSERT_TRUE(dialog.SetValue(GpsCoordinate({4851234, 100000}, {0, 1}, {0, 1})));
+    DriveNextDialog([](wxDialog& shown) {
+        Type(shown, kDecimalDegrees, "48.5");
+        EXPECT_TRUE(Press(shown, wxID_OK));
+    });
+    ASSERT_EQ(dialog.ShowModal(), wxID_OK);
+    CImiPtr<CImiVar> value = dialog.GetValue();
+    ASSERT_TRUE(value);
+    EXPECT_NEAR(static_cast<CImiVarExifGpsCoord*>(value.Get())->ToDegrees(), 48.5, 1e-9);
+}
+
+TEST_F(CEditGpsCoordDlgTest, AnEmptiedFieldSaysDataIsNullAndKeepsTheDialogOpen)
+{
+    for (const int edit : {kDegrees, kSeconds})
+    {
+        SCOPED_TRACE(edit);
+        m_messages.clear();
+        m_beeps = 0;
+        CEditGpsCoordDlg dialog(nullptr, 90);
+        dialog.SetValue(GpsCoordinate({48, 1}, {8, 1}, {3000, 100}));
+        DriveNextDialog([&](wxDialog& shown) {
+            Type(shown, edit, "");
+            EXPECT_EQ(m_messages, std::vector<std::string>{"Data is NULL."});
+            EXPECT_EQ(m_beeps, 1);
+            EXPECT_FALSE(Press(shown, wxID_OK));
+            EXPECT_EQ(m_messages.size(), 2u);
+            EXPECT_EQ(wxWindow::FindFocus(), shown.FindWindow(edit));
+            Press(shown, wxID_CANCEL);
+        });
+        EXPECT_EQ(dialog.ShowModal(), wxID_CANCEL);
+    }
+}
+
 TEST_F(CEditGpsCoordDlgTest, TypingInOneFormRewritesTheOthers)
 {
     CEditGpsCoordDlg dialog(nullptr, 180);

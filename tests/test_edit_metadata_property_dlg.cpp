@@ -139,6 +139,18 @@ TEST_F(CEditMetadataPropertyDlgTest, OkFlagsExactlyWhatTheUserChangedOnEveryPage
         EXPECT_TRUE(IsFlagged(m_buffer, path)) << path;
 }
 
+
+TEST_F(CEditMetadataPropertyDlgTest, TheTimeStampsCheckBoxSaysWhatItSets)
+{
+    Run([](CEditMetadataPropertyDlg& dialog) {
+        dialog.GetTabCtrl()->SetCurSel(1);
+        auto* hasTime = dynamic_cast<wxCheckBox*>(dialog.FindWindow(kTimeStamp)->GetPrevSibling());
+        ASSERT_NE(hasTime, nullptr);
+        EXPECT_EQ(hasTime->GetLabel(), "Set");
+        EXPECT_GT(hasTime->GetBestSize().x, hasTime->GetBestSize().y);
+        Press(dialog, wxID_CANCEL);
+    });
+}
 TEST_F(CEditMetadataPropertyDlgTest, CancelAfterEditsFlagsNothing)
 {
     const int result = Run([](CEditMetadataPropertyDlg& dialog) {

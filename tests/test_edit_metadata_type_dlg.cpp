@@ -111,6 +111,55 @@ TEST_F(EditMetadataTypeDlgTest, TheIntegerAndStringEditorsStoreOnlyTheirTag)
     EXPECT_STREQ(TextOf(m_buffer, "/Exif/Image/Artist"), "Jane Roe");
 }
 
+// Bytes are shown, typed and read in decimal; their own text form is hexadecimal.
+TEST_F(EditMetadataTypeDlgTest, TheIntegerEditorShowsAndReadsBytesInDecimal)
+{
+    struct Case
+    {
+        const char* path;
+        const char* title;
+        const char* held;
+        const char* shown;
+        const char* typed;
+        std::vector<u32> stored;
+    };
+    const Case cases[] = {
+        {"/Exif/Image/DNGVersion", "Edit <DNGVersion> tag. The tag has a data type of INTEGER.", "1 4 0 0",
+         "1 4 0 0", "10 12 0 0", {10, 12, 0, 0}},
+        {"/Exif/Gps/VersionID", "Edit <VersionID> tag. The tag has a data type of INTEGER.", "2 2 0 0", "2 2 0 0",
+         "2 3 0 255", {2, 3, 0, 255}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        Put(m_buffer, c.path, c.held);
+        m_buffer.SetAllModified(1);
+        EXPECT_TRUE(Edit(c.path, [&](wxDialog& dialog) {
+            EXPECT_EQ(dialog.GetTitle(), c.title);
+            EXPECT_EQ(TextIn(dialog, kTextEdit), c.shown);
+            Type(dialog, kTextEdit, c.typed);
+            EXPECT_TRUE(Press(dialog, wxID_OK));
+        }));
+        EXPECT_EQ(FlaggedCount(m_buffer), 1);
+        CImiPtr<CImiVar> value;
+        m_buffer.GetValue(value, IdOf(c.path));
+        ASSERT_TRUE(value);
+        std::vector<u32> stored(static_cast<size_t>(value->GetCount()));
+        for (i32 i = 0; i < value->GetCount(); ++i)
+            value->GetULong(&stored[static_cast<size_t>(i)], i);
+        EXPECT_EQ(stored, c.stored);
+    }
+    // What no byte holds is refused as typed, and nothing is stored.
+    m_messages.clear();
+    EXPECT_FALSE(Edit("/Exif/Image/DNGVersion", [this](wxDialog& dialog) {
+        Type(dialog, kTextEdit, "1 256 0 0");
+        EXPECT_FALSE(Press(dialog, wxID_OK));
+        EXPECT_EQ(m_messages, std::vector<std::string>{"256 is more than a byte holds (0 to 255)."});
+        Press(dialog, wxID_CANCEL);
+    }));
+    EXPECT_EQ(FlaggedCount(m_buffer), 0);
+}
+
 TEST_F(EditMetadataTypeDlgTest, OkWithTheTextUnchangedStoresNothing)
 {
     EXPECT_FALSE(Edit("/Exif/Photo/ISOSpeedRatings", [](wxDialog& dialog) { Press(dialog, wxID_OK); }));

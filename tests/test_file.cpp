@@ -45,6 +45,7 @@ public:
 
     int CreateTemporary(CString*, int, int*) override { return ENOSYS; }
     int Stat(const char*, struct stat*) override { return ENOSYS; }
+    int MayWrite(const char*) override { return ENOSYS; }
     int ChangeOwner(int, uid_t, gid_t) override { return ENOSYS; }
     int ChangeMode(int, mode_t) override { return ENOSYS; }
     int Sync(int) override { return ENOSYS; }

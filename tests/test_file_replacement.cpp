@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <fstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -15,6 +17,7 @@ enum class Step
     CreateTemporary,
     Write,
     Stat,
+    MayWrite,
     ChangeOwner,
     ChangeMode,
     Sync,
@@ -51,6 +54,7 @@ public:
     {
         return Fails(Step::Stat) ? m_err : System().Stat(path, out);
     }
+    int MayWrite(const char* path) override { return Fails(Step::MayWrite) ? m_err : System().MayWrite(path); }
     int ChangeOwner(int fd, uid_t owner, gid_t group) override
     {
         return Fails(Step::ChangeOwner) ? m_err : System().ChangeOwner(fd, owner, group);
@@ -149,7 +153,7 @@ TEST_F(CFileReplacementTest, ReplacesTheFileInOneRename)
 
 TEST_F(CFileReplacementTest, KeepsTheOriginalsMode)
 {
-    for (mode_t mode : {mode_t{0640}, mode_t{0755}, mode_t{0444}})
+    for (mode_t mode : {mode_t{0640}, mode_t{0755}, mode_t{0200}})
     {
         SCOPED_TRACE(mode);
         ASSERT_EQ(chmod(m_target.c_str(), mode), 0);
@@ -172,6 +176,83 @@ TEST_F(CFileReplacementTest, KeepsTheOriginalsOwnerWhereAllowed)
     ASSERT_EQ(stat(m_target.c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, 1234u);
     EXPECT_EQ(info.st_gid, 5678u);
+}
+
+TEST_F(CFileReplacementTest, AFileWithoutItsOwnersWriteBitIsRefusedEvenForRoot)
+{
+    for (mode_t mode : {mode_t{0444}, mode_t{0555}, mode_t{0466}})
+        for (bool toRecycleBin : {false, true})
+        {
+            SCOPED_TRACE(std::to_string(mode) + (toRecycleBin ? " recycle bin" : ""));
+            ASSERT_EQ(chmod(m_target.c_str(), mode), 0);
+            CScriptedOperations ops(Step::None, 0, m_trash);
+            EXPECT_EQ(Replace(ops, toRecycleBin), E_ACCESSDENIED);
+            EXPECT_EQ(ReadWholeFile(m_target), kOriginal);
+            struct stat info{};
+            ASSERT_EQ(stat(m_target.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 07777, mode);
+            EXPECT_TRUE(ImiFiles().empty());
+            EXPECT_TRUE(std::filesystem::is_empty(m_trash));
+        }
+}
+
+TEST_F(CFileReplacementTest, AFileThisProcessMayNotWriteIsRefused)
+{
+    // Another user's file that this one may not write, in a folder this one may write.
+    for (bool toRecycleBin : {false, true})
+    {
+        SCOPED_TRACE(toRecycleBin);
+        CScriptedOperations ops(Step::MayWrite, EACCES, m_trash);
+        EXPECT_EQ(Replace(ops, toRecycleBin), E_ACCESSDENIED);
+        EXPECT_EQ(ReadWholeFile(m_target), kOriginal);
+        EXPECT_TRUE(ImiFiles().empty());
+        EXPECT_TRUE(std::filesystem::is_empty(m_trash));
+    }
+}
+
+TEST_F(CFileReplacementTest, AnotherUsersFileIsRefusedToAUserWithoutWriteRights)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a second user's file needs root to make; the refusal is tested through the operations";
+    // Root's file, readable by all, in a folder anyone may write: a rename there would replace it.
+    char pattern[] = "/tmp/vellumar-others-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    const std::string target = folder + "/photo.jpg";
+    {
+        std::ofstream(target) << kOriginal;
+    }
+    ASSERT_EQ(chmod(target.c_str(), 0644), 0);
+    const uid_t nobody = 65534;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        if (setgid(nobody) != 0 || setuid(nobody) != 0 || access(folder.c_str(), W_OK) != 0)
+            _exit(3);
+        CFileReplacement replacement(target.c_str());
+        HRESULT hr = replacement.CreateTemporary();
+        if (SUCCEEDED(hr))
+            hr = replacement.Write(kNewContent, sizeof kNewContent - 1);
+        if (SUCCEEDED(hr))
+            hr = replacement.Commit(false);
+        _exit(hr == E_ACCESSDENIED ? 0 : SUCCEEDED(hr) ? 1 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    const int outcome = WEXITSTATUS(status);
+    EXPECT_NE(outcome, 1) << "the other user's file was replaced";
+    EXPECT_NE(outcome, 2) << "refused, but not as access denied";
+    EXPECT_EQ(ReadWholeFile(target), kOriginal);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"photo.jpg"});
+    std::filesystem::remove_all(folder);
+    if (outcome == 3)
+        GTEST_SKIP() << "no user without rights could be taken on";
 }
 
 TEST_F(CFileReplacementTest, AnOwnerThatCannotBeGivenIsNotAnError)
@@ -265,6 +346,7 @@ TEST_F(CFileReplacementTest, WithoutABackupTheNewContentSurvivesAFailedRename)
         int CreateTemporary(CString* p, int s, int* fd) override { return m_inner.CreateTemporary(p, s, fd); }
         int Write(int fd, const void* d, size_t n, size_t* w) override { return m_inner.Write(fd, d, n, w); }
         int Stat(const char* p, struct stat* out) override { return m_inner.Stat(p, out); }
+        int MayWrite(const char* p) override { return m_inner.MayWrite(p); }
         int ChangeOwner(int fd, uid_t u, gid_t g) override { return m_inner.ChangeOwner(fd, u, g); }
         int ChangeMode(int fd, mode_t m) override { return m_inner.ChangeMode(fd, m); }
         int Sync(int fd) override { return m_inner.Sync(fd); }

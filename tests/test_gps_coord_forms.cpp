@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 TEST(CGpsCoordForms, ACoordinateWithSecondsOpensInDegreesMinutesSecondsAndFillsTheOtherForms)
 {
@@ -28,6 +30,68 @@ TEST(CGpsCoordForms, ACoordinateWithoutSecondsOpensInDecimalMinutes)
     EXPECT_EQ(forms.form, EGpsCoordForm::DegDecMin);
     EXPECT_EQ(forms.minutes, 8u);
     EXPECT_NEAR(forms.seconds, 30.0, 1e-9);
+}
+
+namespace {
+
+std::vector<CImiURational> FractionsOf(const CImiPtr<CImiVar>& value)
+{
+    std::vector<CImiURational> fractions(3);
+    for (i32 i = 0; i < 3; ++i)
+        EXPECT_TRUE(static_cast<CImiVarExifGpsCoord*>(value.Get())->GetRational(fractions[i], i));
+    return fractions;
+}
+
+std::string Shown(double number)
+{
+    char text[32];
+    snprintf(text, sizeof text, "%.15g", number);
+    return text;
+}
+
+} // namespace
+
+// A degree or minute with a fraction opens in the form that shows it whole, and a
+// value left as it was comes back fraction for fraction.
+TEST(CGpsCoordForms, AFractionOfADegreeOrMinuteOpensExactlyAndAnUneditedValueKeepsItsFractions)
+{
+    struct Case
+    {
+        std::vector<CImiURational> parts;
+        EGpsCoordForm form;
+        std::string number;  // the form's last number, as shown
+    };
+    const Case cases[] = {
+        {{{4851234, 100000}, {0, 1}, {0, 1}}, EGpsCoordForm::DecimalDegrees, "48.51234"},
+        {{{4851, 100}, {3, 1}, {0, 1}}, EGpsCoordForm::DecimalDegrees, "48.56"},
+        {{{48, 1}, {855, 100}, {30, 1}}, EGpsCoordForm::DegDecMin, "9.05"},
+        {{{48, 1}, {8500, 1000}, {0, 1}}, EGpsCoordForm::DegDecMin, "8.5"},
+        {{{48, 1}, {8, 1}, {3000, 100}}, EGpsCoordForm::DegMinSec, "30"},
+        {{{480, 10}, {80, 10}, {1, 3}}, EGpsCoordForm::DegMinSec, "0.333333333333333"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.number);
+        CGpsCoordForms forms(90);
+        const CImiPtr<CImiVar> value = GpsCoordinate(c.parts[0], c.parts[1], c.parts[2]);
+        ASSERT_TRUE(forms.SetFromValue(value.Get()));
+        EXPECT_EQ(forms.form, c.form);
+        const double last = c.form == EGpsCoordForm::DecimalDegrees ? forms.decimalDegrees
+                            : c.form == EGpsCoordForm::DegDecMin    ? forms.decimalMinutes
+                                                                    : forms.seconds;
+        EXPECT_EQ(Shown(last), c.number);
+        EXPECT_EQ(forms.degrees, forms.degreesOfDecMin);
+        EXPECT_NEAR(forms.decimalDegrees, static_cast<CImiVarExifGpsCoord*>(value.Get())->ToDegrees(), 1e-12);
+        const CImiPtr<CImiVar> unchanged = forms.MakeValue();
+        ASSERT_TRUE(unchanged);
+        EXPECT_NE(unchanged.Get(), value.Get());
+        EXPECT_EQ(FractionsOf(unchanged), c.parts);
+        // Once edited, the form's numbers make the value, minutes or seconds to three decimals.
+        forms.edited = true;
+        const CImiPtr<CImiVar> remade = forms.MakeValue();
+        ASSERT_TRUE(remade);
+        EXPECT_NEAR(static_cast<CImiVarExifGpsCoord*>(remade.Get())->ToDegrees(), forms.decimalDegrees, 1e-5);
+    }
 }
 
 TEST(CGpsCoordForms, FractionsOverZeroAndOtherValuesAreNotOpened)

@@ -75,6 +75,20 @@ TEST_F(HelpBookTest, TheBuiltBookHoldsEveryPageItsContentsAndProjectName)
     }
 }
 
+// The options' pages promised a reorder the export page lacks and a Cancel that undid a saved template.
+TEST_F(HelpBookTest, TheOptionsPagesSayWhatTheOptionsDo)
+{
+    const std::string exportPage = ReadFromBook("13.htm");
+    ASSERT_FALSE(exportPage.empty());
+    EXPECT_EQ(exportPage.find("order them"), std::string::npos);
+    EXPECT_NE(exportPage.find("no way to move a tag"), std::string::npos);
+    EXPECT_NE(exportPage.find("closed with Cancel"), std::string::npos);
+    const std::string optionsPage = ReadFromBook("10.htm");
+    ASSERT_FALSE(optionsPage.empty());
+    EXPECT_EQ(optionsPage.find("Cancel changes nothing"), std::string::npos);
+    EXPECT_NE(optionsPage.find("stays the program&apos;s export template"), std::string::npos);
+}
+
 TEST_F(HelpBookTest, AMissingBookSaysSoByTheBooksOwnName)
 {
     std::vector<wxString> prompts;

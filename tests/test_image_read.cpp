@@ -1,3 +1,4 @@
+#include "CFormat.h"
 #include "ExifGroupMap.h"
 #include "ImageFixture.h"
 #include "ImiImageBlocks.h"
@@ -11,6 +12,7 @@
 #include "TagsRegNode.h"
 #include "tags/XmpPropertyNameSet.h"
 
+#include <cmath>
 #include <fcntl.h>
 #include <map>
 #include <sys/stat.h>
@@ -619,6 +621,20 @@ TEST_F(ImageRead, NoXmpSchemaOfTheCatalogueHasATagForUnlistedProperties)
 class ApertureDerivation : public ImageTest
 {
 protected:
+    // Whether the file's format keeps an ApertureValue that Exiv2 itself writes into a copy.
+    bool Exiv2KeepsAnAperture(const std::string& path) const
+    {
+        const std::string copy = PathOf("exiv2-aperture-" + std::filesystem::path(path).filename().string());
+        WriteBytes(copy, ReadBytes(path));
+        {
+            Exiv2::Image::AutoPtr exiv2 = Exiv2Read(copy);
+            exiv2->exifData()["Exif.Photo.ApertureValue"] = Exiv2::URational(4, 1);
+            exiv2->writeMetadata();
+        }
+        Exiv2::Image::AutoPtr written = Exiv2Read(copy);
+        return written->exifData().findKey(Exiv2::ExifKey("Exif.Photo.ApertureValue")) != written->exifData().end();
+    }
+
     CImiPtr<CImiVar> ApertureOf(const char* fNumber)
     {
         const std::string path = CopyOfImage("exiv2-sony-dsc-w7.jpg");
@@ -638,14 +654,16 @@ protected:
     }
 };
 
-TEST_F(ApertureDerivation, IsTwiceTheBinaryLogarithmOfTheFNumberInTenths)
+TEST_F(ApertureDerivation, IsTwiceTheBinaryLogarithmOfTheFNumberAndShowsAsTheFNumber)
 {
     struct Case
     {
         const char* fNumber;
-        u32 tenths;
+        const char* shown;
     };
-    const Case cases[] = {{"28/10", 30}, {"4/1", 40}, {"11/1", 69}, {"1/1", 0}, {"80/10", 60}, {"90/10", 63}};
+    // f/5, f/9 and f/22 came back as f/4.9, f/8.9 and f/21.9 from an APEX value in tenths.
+    const Case cases[] = {{"28/10", "f/2.8"}, {"4/1", "f/4.0"},  {"11/1", "f/11.0"}, {"1/1", "f/1.0"},
+                          {"50/10", "f/5.0"}, {"9/1", "f/9.0"},  {"220/10", "f/22.0"}, {"63/10", "f/6.3"}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.fNumber);
@@ -654,8 +672,83 @@ TEST_F(ApertureDerivation, IsTwiceTheBinaryLogarithmOfTheFNumberInTenths)
         ASSERT_TRUE(aperture->IsA(&CImiVarRational::ClassInfo));
         CImiURational rational;
         ASSERT_TRUE(static_cast<const CImiVarRational*>(aperture.Get())->GetRational(rational, 0));
-        EXPECT_EQ(rational, CImiURational(c.tenths, 10));
+        CImiURational fNumber;
+        ASSERT_EQ(sscanf(c.fNumber, "%u/%u", &fNumber.numerator, &fNumber.denominator), 2);
+        const CImiSRational apex = ApexApertureOfFNumber(fNumber.ToDouble());
+        EXPECT_EQ(rational, CImiURational(static_cast<u32>(apex.numerator), static_cast<u32>(apex.denominator)));
+        EXPECT_NEAR(rational.ToDouble(), 2 * std::log2(fNumber.ToDouble()), 1e-6);
+        CString shown;
+        Library().ValueToText(shown, IdOf("/Exif/Photo/Aperture"), aperture);
+        EXPECT_EQ(shown, c.shown);
     }
+}
+
+// Every fixture's FNumber, its Aperture taken away: the derived Aperture shows as the
+// FNumber, in the set and in what Exiv2 reads back from the written file.
+TEST_F(ApertureDerivation, OfEveryFixturesFNumberReadsBackAsThatFNumber)
+{
+    const u32 apertureId = IdOf("/Exif/Photo/Aperture");
+    const u32 fNumberId = IdOf("/Exif/Photo/FNumber");
+    int derived = 0;
+    for (const std::string& name : FixtureNames("images"))
+    {
+        SCOPED_TRACE(name);
+        const std::string path = CopyOfImage(name);
+        {
+            Exiv2::Image::AutoPtr exiv2 = Exiv2Read(path);
+            Exiv2::ExifData& exif = exiv2->exifData();
+            const auto fNumber = exif.findKey(Exiv2::ExifKey("Exif.Photo.FNumber"));
+            if (fNumber == exif.end() || fNumber->typeId() != Exiv2::unsignedRational || fNumber->toFloat() < 1)
+                continue;
+            const auto aperture = exif.findKey(Exiv2::ExifKey("Exif.Photo.ApertureValue"));
+            if (aperture != exif.end())
+            {
+                exif.erase(aperture);
+                try
+                {
+                    exiv2->writeMetadata();
+                }
+                catch (const Exiv2::AnyError&)
+                {
+                    // Formats Exiv2 cannot write keep their Aperture: nothing to derive.
+                    continue;
+                }
+            }
+        }
+        CImiPtr<CImiImage> image = OpenAndRead(path);
+        ASSERT_TRUE(image);
+        const CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
+        CImiPtr<CImiVar> fNumber;
+        CImiPtr<CImiVar> aperture;
+        metadata->GetValue(fNumber, fNumberId);
+        metadata->GetValue(aperture, apertureId);
+        ASSERT_TRUE(fNumber);
+        ASSERT_TRUE(aperture);
+        CString fNumberShown;
+        CString apertureShown;
+        Library().ValueToText(fNumberShown, fNumberId, fNumber);
+        Library().ValueToText(apertureShown, apertureId, aperture);
+        EXPECT_EQ(apertureShown, fNumberShown);
+
+        const std::string target = PathOf("out-" + name);
+        ASSERT_EQ(image->WriteMetadata(target.c_str()), S_OK);
+        image = nullptr;
+        Exiv2::Image::AutoPtr written = Exiv2Read(target);
+        const auto stored = written->exifData().findKey(Exiv2::ExifKey("Exif.Photo.ApertureValue"));
+        if (stored == written->exifData().end())
+        {
+            // Some formats (CRW) keep only the tags their own blocks map.
+            EXPECT_FALSE(Exiv2KeepsAnAperture(path)) << "the written file lost its Aperture";
+            continue;
+        }
+        EXPECT_EQ(stored->typeId(), Exiv2::unsignedRational);
+        EXPECT_EQ(stored->count(), 1);
+        const float storedFNumber = written->exifData().findKey(Exiv2::ExifKey("Exif.Photo.FNumber"))->toFloat();
+        EXPECT_EQ(FormatC("%.1f", std::exp2(stored->toFloat() / 2)), FormatC("%.1f", storedFNumber));
+        ++derived;
+    }
+    // Most camera files of the fixtures carry an FNumber.
+    EXPECT_GE(derived, 8);
 }
 
 TEST_F(ApertureDerivation, NoneForAnFNumberOfZeroBelowOneOrInfinite)

@@ -14,6 +14,7 @@
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
+#include <wx/uiaction.h>
 
 namespace {
 
@@ -63,6 +64,23 @@ private:
     static inline bool s_watching = false;
 };
 
+// The middle of a list box entry on the screen, from GTK's own layout of its rows.
+wxPoint ScreenPointOfEntry(wxListBox& list, int index)
+{
+    GtkTreeView* view = GTK_TREE_VIEW(gtk_bin_get_child(GTK_BIN(list.GetHandle())));
+    GtkTreePath* path = gtk_tree_path_new_from_indices(index, -1);
+    GdkRectangle cell{};
+    gtk_tree_view_get_cell_area(view, path, nullptr, &cell);
+    gtk_tree_path_free(path);
+    int x = 0;
+    int y = 0;
+    gtk_tree_view_convert_bin_window_to_widget_coords(view, cell.x + 10, cell.y + cell.height / 2, &x, &y);
+    int originX = 0;
+    int originY = 0;
+    gdk_window_get_origin(gtk_widget_get_window(GTK_WIDGET(view)), &originX, &originY);
+    return wxPoint(originX + x, originY + y);
+}
+
 using Page = CCustomizeColumnsDlgPage;
 using ExportPage = CCustomizeExportDlgPage;
 using EquivPage = CCustomize35mmEquivDlgPage;
@@ -103,6 +121,23 @@ protected:
     static void ClickTag(CTagChoiceDlgPage& page, const char* path, bool selected = true)
     {
         ::ClickTag(page, IdOf(path), selected);
+    }
+
+    // A left click of the mouse on the tag list's entry of the tag.
+    static void MouseClickEntry(CTagChoiceDlgPage& page, const char* path)
+    {
+        const std::vector<u32>& shown = page.Model().Shown();
+        const auto at = std::find(shown.begin(), shown.end(), IdOf(path));
+        ASSERT_NE(at, shown.end()) << path;
+        wxListBox& list = *page.GetTagList();
+        const int index = static_cast<int>(at - shown.begin());
+        list.EnsureVisible(index);
+        PumpFor(100);
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(ScreenPointOfEntry(list, index));
+        PumpFor(50);
+        mouse.MouseClick();
+        PumpFor(150);
     }
 
     static void ChooseGroup(CTagChoiceDlgPage& page, const char* path)
@@ -328,6 +363,40 @@ TEST_F(COptionsPropertyDlgTest, ColumnsPageAddsMovesAndDeletesColumnsByButtonAnd
     ASSERT_TRUE(ok);
     EXPECT_EQ(m_records.columns, (std::vector<CColumnSetting>{{IdOf("/File/Main/FileName"), 220},
                                                               {IdOf("/Exif/Photo/ExposureTime"), 90}}));
+}
+
+TEST_F(COptionsPropertyDlgTest, APlainClickOnTheTagListAddsATagAndASecondOneRemovesIt)
+{
+    // Clicks of the mouse itself: GTK's own multiple selection replaces it on a plain click.
+    m_records.exportTemplate.tagIds = {IdOf("/File/Main/FilePath")};
+    for (const COptionsPage start : {COptionsPage::Columns, COptionsPage::Export})
+    {
+        SCOPED_TRACE(static_cast<int>(start));
+        std::vector<std::string> before;
+        std::vector<std::vector<std::string>> after;
+        const bool ok = Run(start, [&](COptionsPropertyDlg& dialog) {
+            CTagChoiceDlgPage& page = start == COptionsPage::Columns
+                                          ? static_cast<CTagChoiceDlgPage&>(*dialog.GetColumnsPage())
+                                          : static_cast<CTagChoiceDlgPage&>(*dialog.GetExportPage());
+            ChooseGroup(page, "/Exif/Image");
+            EXPECT_TRUE(page.GetTagList()->HasFlag(wxLB_MULTIPLE));
+            before = Entries(page.GetChosenList());
+            for (const char* path : {"/Exif/Image/Make", "/Exif/Image/Model", "/Exif/Image/Make"})
+            {
+                MouseClickEntry(page, path);
+                after.push_back(Entries(page.GetChosenList()));
+            }
+            Press(dialog, wxID_OK);
+        });
+        ASSERT_TRUE(ok);
+        std::vector<std::string> expected = before;
+        expected.push_back(Title("/Exif/Image/Make"));
+        EXPECT_EQ(after.at(0), expected);
+        expected.push_back(Title("/Exif/Image/Model"));
+        EXPECT_EQ(after.at(1), expected);
+        expected.erase(expected.end() - 2);
+        EXPECT_EQ(after.at(2), expected);
+    }
 }
 
 TEST_F(COptionsPropertyDlgTest, DefaultGivesTheFiveDefaultColumns)

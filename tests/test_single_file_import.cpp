@@ -89,6 +89,22 @@ TEST_F(ImportSingleFile, FileOutsideTheListIsNotWrittenAndItsFailureIsTheResult)
     EXPECT_EQ(m_sink.steps, 3);
 }
 
+TEST_F(ImportSingleFile, AReadOnlyFileIsNotWrittenAndAccessDeniedIsTheResult)
+{
+    const std::string readOnly = CopyOfImage("exiv2-nikon-d70.jpg");
+    const std::string writable = CopyOfImage("exiv2-canon-eos-300d.jpg");
+    std::filesystem::permissions(readOnly, std::filesystem::perms(0444));
+    const std::vector<unsigned char> bytes = ReadBytes(readOnly);
+    const ExchangeRecords records = {
+        {"/File/Main/FilePath", CString(readOnly)}, {"/Exif/Image/Artist", "Anne"},
+        {"/File/Main/FilePath", CString(writable)}, {"/Exif/Image/Artist", "Bert"},
+    };
+    EXPECT_EQ(Import(records, {readOnly, writable}), E_ACCESSDENIED);
+    EXPECT_EQ(ReadBytes(readOnly), bytes);
+    EXPECT_EQ(Exiv2Values(writable, "Exif.Image.Artist"), std::vector<std::string>{"Bert"});
+    EXPECT_EQ(m_sink.updated, std::vector<std::string>{writable});
+}
+
 TEST_F(ImportSingleFile, MissingFileIsLoggedAndItsSectionSkipped)
 {
     const std::string missing = PathOf("gone.jpg");

@@ -430,6 +430,43 @@ TEST_F(CWorkRunnerTest, AFileReplacedWhileItIsTreatedIsNotWrittenOver)
     EXPECT_TRUE(m_host.refreshed.empty());
 }
 
+TEST_F(CWorkRunnerTest, AFileItsUserMayNotWriteIsRefusedAndLeftAsItIs)
+{
+    // Read-only for its owner (root too), or another user's file this one may not write.
+    class CNotWritable final : public CForwardingFileOperations
+    {
+    public:
+        CNotWritable() : CForwardingFileOperations(SystemFileOperations()) {}
+        int MayWrite(const char*) override { return EACCES; }
+    } notWritable;
+    const struct
+    {
+        const char* name;
+        std::filesystem::perms mode;
+        IFileOperations& ops;
+    } cases[] = {
+        {"read-only", std::filesystem::perms(0444), SystemFileOperations()},
+        {"another user's", std::filesystem::perms(0644), notWritable},
+    };
+    for (const auto& c : cases)
+        for (const int recycle : {0, 1})
+        {
+            SCOPED_TRACE(std::string(c.name) + (recycle ? " to the recycle bin" : ""));
+            const std::string path = PathOf(std::string(c.name) + std::to_string(recycle) + ".jpg");
+            WriteBytes(path, ReadBytes(FixturePath("images", "exiv2-nikon-d70.jpg")));
+            std::filesystem::permissions(path, c.mode);
+            m_options.recycleReplacedFiles = recycle;
+            m_host.paths = {path};
+            m_progress.log.clear();
+            EXPECT_EQ(RunWork(Runner(c.ops), WORK_CLEAR_EXIF),
+                      path + " ... Fail.\n\nError(0x80070005): Access is denied.\n");
+            EXPECT_EQ(ReadBytes(path), ReadBytes(FixturePath("images", "exiv2-nikon-d70.jpg")));
+            EXPECT_EQ(std::filesystem::status(path).permissions(), c.mode);
+            EXPECT_TRUE(TemporaryFiles().empty());
+            EXPECT_TRUE(m_host.refreshed.empty());
+        }
+}
+
 TEST_F(CWorkRunnerTest, CancelAfterTheFirstFileLeavesTheOthersUntouched)
 {
     const std::vector<std::string> names = {"exiv2-nikon-d70.jpg", "exiv2-canon-eos-300d.jpg", "exiv2-sony-dsc-w7.jpg"};

@@ -152,6 +152,16 @@ bool ExchangeDouble(wxTextCtrl* edit, double& out, double minimum, double maximu
     return true;
 }
 
+bool CheckNotEmpty(wxTextCtrl* edit)
+{
+    wxString text = edit->GetValue();
+    if (!text.Trim().Trim(false).empty())
+        return true;
+    ShowFieldMessage(edit, "Data is NULL.");
+    Fail(edit);
+    return false;
+}
+
 void ShowUnsigned(wxTextCtrl* edit, unsigned long value)
 {
     edit->ChangeValue(wxString::FromUTF8(FormatC("%lu", value)));

@@ -36,6 +36,8 @@ public:
 // written only on success.
 bool ExchangeUnsigned(wxTextCtrl* edit, unsigned long& out, unsigned long minimum, unsigned long maximum);
 bool ExchangeDouble(wxTextCtrl* edit, double& out, double minimum, double maximum);
+// An edit left empty (or blank) shows "Data is NULL.", beeps and takes the focus: false then.
+bool CheckNotEmpty(wxTextCtrl* edit);
 // Writes the numbers without change events; doubles with 15 significant digits.
 void ShowUnsigned(wxTextCtrl* edit, unsigned long value);
 void ShowDouble(wxTextCtrl* edit, double value);

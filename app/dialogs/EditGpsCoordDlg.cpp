@@ -109,6 +109,8 @@ bool CEditGpsCoordDlg::SetValue(const CImiPtr<CImiVar>& value)
 bool CEditGpsCoordDlg::ExchangeEdit(int id)
 {
     auto* edit = static_cast<wxTextCtrl*>(FindWindow(id));
+    if (!CheckNotEmpty(edit))
+        return false;
     unsigned long whole = 0;
     const double maxDegrees = m_forms.maxDegrees;
     switch (id)
@@ -164,14 +166,20 @@ void CEditGpsCoordDlg::EnableFormEdits()
 void CEditGpsCoordDlg::OnForm(wxCommandEvent& event)
 {
     for (const FormRow& formRow : kForms)
-        if (formRow.id == event.GetId())
+        if (formRow.id == event.GetId() && formRow.form != m_forms.form)
+        {
             m_forms.form = formRow.form;
+            m_forms.edited = true;
+        }
     EnableFormEdits();
 }
 
 void CEditGpsCoordDlg::OnEditChange(wxCommandEvent& event)
 {
-    if (!m_ready || !ExchangeEdit(event.GetId()))
+    if (!m_ready)
+        return;
+    m_forms.edited = true;
+    if (!ExchangeEdit(event.GetId()))
         return;
     if (m_forms.ConvertChosenForm())
         ShowMembers(event.GetId());

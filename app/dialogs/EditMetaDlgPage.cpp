@@ -63,7 +63,7 @@ void CEditMetaDlgPage::BuildControls(const CEditMetaBindingRow* rows, size_t row
         case EEditExchangeKind::Time:
         {
             auto* line = new wxBoxSizer(wxHORIZONTAL);
-            auto* check = new wxCheckBox(this, wxID_ANY, wxEmptyString);
+            auto* check = new wxCheckBox(this, wxID_ANY, "Set");
             check->SetToolTip("Clear for no time");
             line->Add(check, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(4));
             auto* picker = new wxTimePickerCtrl(this, row.controlId);

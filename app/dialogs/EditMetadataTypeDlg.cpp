@@ -6,6 +6,7 @@
 #include "ImiLibrary.h"
 #include "ImiMetadata.h"
 #include "ImiVarGpsCoord.h"
+#include "ImiVarInteger.h"
 #include "ImiVarRational.h"
 #include "TagEditorChoice.h"
 #include "TagTextCheck.h"
@@ -19,6 +20,7 @@
 #include <wx/valtext.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -88,6 +90,58 @@ bool SetFirstFraction(CImiVar& value, float number)
 wxString ShowFloat(float number)
 {
     return wxString::FromUTF8(FormatC("%.*g", 15, static_cast<double>(number)));
+}
+
+// Bytes are numbers like the other integers here: the editor shows and reads them in
+// decimal, as it lets the user type them, though their own text form is hexadecimal.
+CString DecimalBytesText(const CImiVarByte& value)
+{
+    CString text;
+    for (i32 i = 0; i < value.GetCount(); ++i)
+        text.AppendFormat(i == 0 ? "%u" : " %u", static_cast<unsigned>(value.GetData()[i]));
+    return text;
+}
+
+// A copy of the bytes whose elements the typed decimal numbers replace from the first
+// on; refused, with the reason, for what is no number, no byte or more than the tag holds.
+CTagTextResult DecimalBytesInto(const CTagsRegNodeTag& tag, const CImiVarByte& value, const CString& typed)
+{
+    CTagTextResult result;
+    std::vector<BYTE> bytes(value.GetData(), value.GetData() + value.GetCount());
+    size_t index = 0;
+    for (const char* cursor = typed.GetString(); *cursor != '\0';)
+    {
+        if (*cursor == ' ')
+        {
+            ++cursor;
+            continue;
+        }
+        const char* start = cursor;
+        unsigned long number = 0;
+        for (; *cursor >= '0' && *cursor <= '9'; ++cursor)
+            number = number > 255 ? number : number * 10 + static_cast<unsigned long>(*cursor - '0');
+        if (cursor == start || (*cursor != ' ' && *cursor != '\0'))
+        {
+            result.error.Format("\"%s\" is not a number.", typed.GetString());
+            return result;
+        }
+        if (number > 255)
+        {
+            const CString token(start, static_cast<int>(cursor - start));
+            result.error.Format("%s is more than a byte holds (0 to 255).", token.GetString());
+            return result;
+        }
+        if (index == bytes.size())
+            bytes.push_back(0);
+        bytes[index++] = static_cast<BYTE>(number);
+    }
+    if (index == 0)
+        result.error.Format("\"%s\" is not a value of this tag.", typed.GetString());
+    else if (tag.GetMaxCount() > 0 && bytes.size() > tag.GetMaxCount())
+        result.error.Format("This tag holds at most %u numbers.", tag.GetMaxCount());
+    else
+        result.value = CImiPtr<CImiVar>(new CImiVarByte(bytes.data(), static_cast<i32>(bytes.size())));
+    return result;
 }
 
 bool StoreInBuffer(wxWindow* parent, CImiMetadata& buffer, u32 tagId, const CImiPtr<CImiVar>& value)
@@ -186,7 +240,11 @@ EditMetadataTextType::EditMetadataTextType(wxWindow* parent, const CImiLibrary& 
 {
     // The tag's text form, not its display: it parses back to the same value, whole.
     CString text;
-    if (m_canEdit && !m_tag->ToText(m_value, text))
+    if (integer && m_value && m_value->IsA(&CImiVarByte::ClassInfo))
+        m_bytes = static_cast<const CImiVarByte*>(m_value.Get());
+    if (m_bytes)
+        text = DecimalBytesText(*m_bytes);
+    else if (m_canEdit && !m_tag->ToText(m_value, text))
         text.Empty();
     m_startText = ToWxText(text);
     wxTextValidator validator(wxFILTER_NONE);
@@ -206,7 +264,9 @@ void EditMetadataTextType::OnOk(wxCommandEvent&)
 {
     if (m_edit->GetValue() != m_startText)
     {
-        const CTagTextResult parsed = ParseTagTextInto(*m_tag, *m_value, FromWxText(m_edit->GetValue()));
+        const CString typed = FromWxText(m_edit->GetValue());
+        const CTagTextResult parsed =
+            m_bytes ? DecimalBytesInto(*m_tag, *m_bytes, typed) : ParseTagTextInto(*m_tag, *m_value, typed);
         if (!parsed)
         {
             FieldBeep();

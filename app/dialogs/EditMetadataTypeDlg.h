@@ -8,6 +8,7 @@
 
 class CImiLibrary;
 class CImiMetadata;
+class CImiVarByte;
 class CTagsRegNodeTag;
 class wxChoice;
 class wxCommandEvent;
@@ -64,6 +65,8 @@ private:
 
     wxTextCtrl* m_edit;
     wxString m_startText;
+    // The value when it is bytes, which the integer editor shows in decimal.
+    const CImiVarByte* m_bytes = nullptr;
 };
 
 class EditMetadataIntegerType : public EditMetadataTextType

@@ -14,6 +14,11 @@ bool InRange(double value, double maximum)
     return std::isfinite(value) && value >= 0 && value <= maximum;
 }
 
+bool IsWhole(const CImiURational& fraction)
+{
+    return fraction.numerator % fraction.denominator == 0;
+}
+
 } // namespace
 
 bool CGpsCoordForms::FromDegMinSec()
@@ -82,30 +87,45 @@ bool CGpsCoordForms::SetFromValue(const CImiVar* value)
         if (!coord->GetRational(parts[i], i) || parts[i].denominator == 0)
             return false;
     }
+    const double minutesPart = parts[1].ToDouble();
+    const double secondsPart = parts[2].ToDouble();
+    if (!InRange(minutesPart, kMaxMinutes) || !InRange(secondsPart, kMaxSeconds))
+        return false;
     CGpsCoordForms next = *this;
-    if (parts[2].numerator == 0)
+    bool converted = false;
+    if (!IsWhole(parts[0]))
+    {
+        next.form = EGpsCoordForm::DecimalDegrees;
+        next.decimalDegrees = parts[0].ToDouble() + (minutesPart + secondsPart / 60.0) / 60.0;
+        converted = next.FromDecimalDegrees();
+    }
+    else if (parts[2].numerator == 0 || !IsWhole(parts[1]))
     {
         next.form = EGpsCoordForm::DegDecMin;
-        next.degreesOfDecMin = static_cast<u32>(std::floor(parts[0].ToFloat()));
-        next.decimalMinutes = parts[1].ToDouble();
-        if (!next.FromDegDecMin())
-            return false;
+        next.degreesOfDecMin = parts[0].numerator / parts[0].denominator;
+        next.decimalMinutes = minutesPart + secondsPart / 60.0;
+        converted = next.FromDegDecMin();
     }
     else
     {
         next.form = EGpsCoordForm::DegMinSec;
-        next.degrees = static_cast<u32>(std::floor(parts[0].ToFloat()));
-        next.minutes = static_cast<u32>(std::floor(parts[1].ToFloat()));
-        next.seconds = parts[2].ToDouble();
-        if (!next.FromDegMinSec())
-            return false;
+        next.degrees = parts[0].numerator / parts[0].denominator;
+        next.minutes = parts[1].numerator / parts[1].denominator;
+        next.seconds = secondsPart;
+        converted = next.FromDegMinSec();
     }
+    if (!converted)
+        return false;
+    next.edited = false;
+    next.opened = value->Clone();
     *this = next;
     return true;
 }
 
 CImiPtr<CImiVar> CGpsCoordForms::MakeValue() const
 {
+    if (!edited && opened)
+        return opened->Clone();
     // The value's own limits stop at 180 degrees: a latitude's are checked here.
     CGpsCoordForms checked = *this;
     if (form == EGpsCoordForm::None || !checked.ConvertChosenForm())

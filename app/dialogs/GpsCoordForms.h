@@ -26,10 +26,13 @@ struct CGpsCoordForms
     // The conversion of the chosen form; true for None.
     bool ConvertChosenForm();
 
-    // The form and numbers of a coordinate value: form 2 when its seconds are 0, else
-    // form 1. False, nothing changed, for null, another class, or fractions over 0.
+    // The form and numbers that show a coordinate value as it is: decimal degrees when
+    // its degrees carry a fraction, else degrees and decimal minutes when its seconds
+    // are 0 or its minutes carry a fraction, else degrees, minutes and seconds. False,
+    // nothing changed, for null, another class, fractions over 0 or out of range.
     bool SetFromValue(const CImiVar* value);
-    // A new coordinate in the chosen form; null for None or when it cannot be set.
+    // Until edited: a copy of the value SetFromValue took, its fractions as they were.
+    // Then a new coordinate in the chosen form; null for None or when it cannot be set.
     CImiPtr<CImiVar> MakeValue() const;
 
     u32 maxDegrees;
@@ -40,4 +43,7 @@ struct CGpsCoordForms
     u32 degreesOfDecMin = 0;
     double decimalMinutes = 0;
     double decimalDegrees = 0;
+    // Set when the user changes a number or the form.
+    bool edited = false;
+    CImiPtr<CImiVar> opened;
 };

@@ -1,6 +1,7 @@
 #include "TagChoiceDlgPage.h"
 
 #include "DialogExchange.h"
+#include "ToggleClickList.h"
 
 #include <wx/choice.h>
 #include <wx/listbox.h>
@@ -17,6 +18,7 @@ CTagChoiceDlgPage::CTagChoiceDlgPage(wxWindow* parent, const CImiLibrary& librar
         m_groups->Append(ToWxText(entry.text), reinterpret_cast<void*>(static_cast<uintptr_t>(entry.key)));
     m_groups->SetSelection(0);
     m_tags = new wxListBox(this, ids.tagList, wxDefaultPosition, ListBoxSize(), 0, nullptr, wxLB_MULTIPLE);
+    MakeClicksToggle(*m_tags);
     m_groups->Bind(wxEVT_CHOICE, &CTagChoiceDlgPage::OnGroupChanged, this);
     m_tags->Bind(wxEVT_LISTBOX, &CTagChoiceDlgPage::OnTagSelection, this);
     Bind(wxEVT_BUTTON, &CTagChoiceDlgPage::SelectAllTags, this, ids.selectAll);

@@ -40,9 +40,8 @@ bool ReadFractionParts(const CString& text, double* ratio)
     return true;
 }
 
-CString FormatApex(double apex)
+CString FormatApex(const CImiSRational& fraction)
 {
-    const CImiSRational fraction = CImiSRational::FromFloat(static_cast<float>(apex));
     CString text;
     text.Format("%d/%d", fraction.numerator, fraction.denominator);
     return text;
@@ -67,7 +66,7 @@ bool ApertureTextToApex(const CString& text, CString* out)
     // A negative f-number has no logarithm.
     if (!ReadFractionParts(text, &fNumber) || fNumber < 0)
         return false;
-    *out = FormatApex(2 * std::log2(fNumber));
+    *out = FormatApex(ApexApertureOfFNumber(fNumber));
     return true;
 }
 
@@ -77,7 +76,7 @@ bool ShutterSpeedTextToApex(const CString& text, CString* out)
     if (!ReadFractionParts(text, &seconds) || seconds < 0)
         return false;
     // APEX Tv = -log2 t: 1/250 s gives about 7.97.
-    *out = FormatApex(-std::log2(seconds));
+    *out = FormatApex(CImiSRational::FromFloat(static_cast<float>(-std::log2(seconds))));
     return true;
 }
 

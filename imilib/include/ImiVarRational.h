@@ -55,6 +55,9 @@ struct CImiSRational
 CImiURational URationalFromFloat(float value);
 // value over 10^decimals (decimals 0 to 9), rounded half down, not reduced; saturates.
 CImiURational URationalFromDouble(double value, i32 decimals);
+// The APEX aperture value 2 log2 N of an f-number N above 0, as finely as a float holds
+// it (CImiSRational::FromFloat), so that it shows as N again to the tenth.
+CImiSRational ApexApertureOfFNumber(double fNumber);
 
 template <class Derived, typename Fraction>
 class CImiVarFractionArray : public CImiVarCopyable<Derived>
