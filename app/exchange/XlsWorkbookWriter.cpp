@@ -191,9 +191,9 @@ public:
 
     void Add(const std::u16string& text)
     {
-        // A text that would run past the next record starts a record of its own.
+        // The header and the first character stay in one record.
         const size_t headerSize = 3 + (text.empty() ? 0 : 2);
-        if (Space() < headerSize || text.size() > (Space() - 3) / 2 + (kMaxRecordBody - 1) / 2)
+        if (Space() < headerSize)
             m_records.emplace_back();
         m_places.push_back({m_records.size() - 1, m_records.back().Size()});
         m_records.back().U16(static_cast<uint32_t>(text.size()));
@@ -394,6 +394,8 @@ bool CXlsWorkbookWriter::AddRow(const std::vector<CString>& cells)
     d->rows.push_back(std::move(row));
     return true;
 }
+
+bool CXlsWorkbookWriter::FitsInCell(const CString& text) { return ToUtf16(text).size() <= kMaxCellChars; }
 
 size_t CXlsWorkbookWriter::GetRowCount() const { return d->rows.size(); }
 
