@@ -2,6 +2,7 @@
 // forms other programs write, and damaged workbooks.
 #include "AppMessages.h"
 #include "ExcelExchange.h"
+#include "ImageFixture.h"
 #include "RecordApplier.h"
 #include "RecordingExchangeSink.h"
 #include "TempFolder.h"
@@ -128,6 +129,11 @@ std::string CellsOfOtherWriters()
            // An embedded chart's substream: its cells are not the sheet's.
            Bof(0x0020) + LabelSst(9, 0, 0) + Eof();
 }
+
+// The imports open their target images through the library.
+class WorkbookImport : public ImageTest
+{
+};
 
 const Texts kCellsOfOtherWriters = {
     {"Tag", "ValueOfTag"}, {"rich", "abc\xE6\x9D\xB1\xE4\xBA\xAC"}, {"label", "rstring"}, {}, {}, {}, {"\xC3\xA9t"},
@@ -303,12 +309,12 @@ TEST(ReadXlsSheet, DamagedStructuresAreReportedAsUnreadable)
     }
 }
 
-TEST(ReadXlsSheet, ByteMutatedWorkbooksEndTheImportWithAResult)
+TEST_F(WorkbookImport, ByteMutatedWorkbooksEndWithAResult)
 {
     // 150 copies of two workbooks with a few bytes changed or the end cut off,
     // by a fixed sequence: each import ends with a result, and one that cannot
     // read the workbook says so.
-    CTempFolder folder;
+    const CTempFolder& folder = m_folder;
     const std::string missingImage = folder.PathOf("no-such-image.jpg");
     CXlsWorkbookWriter writer("Vellumar");
     for (const Texts::value_type& row : Texts{{"Tag", "ValueOfTag"},
