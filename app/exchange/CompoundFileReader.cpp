@@ -1,5 +1,7 @@
 #include "CompoundFileReader.h"
 
+#include "XlsFormat.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -7,13 +9,11 @@
 
 namespace {
 
+using namespace xls;
+
 constexpr uint8_t kSignature[] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
 constexpr size_t kHeaderSize = 512;
-constexpr size_t kHeaderDifatSlots = 109;
-constexpr size_t kDirectoryEntrySize = 128;
 constexpr size_t kMaxNameBytes = 64;
-constexpr uint32_t kEndOfChain = 0xFFFFFFFE;
-constexpr uint32_t kNoEntry = 0xFFFFFFFF;
 constexpr uint8_t kEntryStream = 2;
 constexpr uint8_t kEntryRoot = 5;
 // Sector shifts of major versions 3 and 4; mini sectors are always 64 bytes.
@@ -81,7 +81,7 @@ public:
     bool ReadStream(const char* name, std::string* stream) const
     {
         const size_t entry = FindRootChild(name);
-        if (entry == kNoEntry || EntryType(entry) != kEntryStream)
+        if (entry == kNoStream || EntryType(entry) != kEntryStream)
             return false;
         const uint64_t size = EntrySize(entry);
         if (size > m_bytes.size())
@@ -126,7 +126,7 @@ private:
         if (fatSectors > m_fileSectors || difatSectors > m_fileSectors)
             return false;
         std::vector<uint32_t> fatPlaces;
-        AppendEntries(m_bytes, kAtHeaderDifat, std::min(fatSectors, kHeaderDifatSlots), fatPlaces);
+        AppendEntries(m_bytes, kAtHeaderDifat, std::min(fatSectors, kHeaderFatSlots), fatPlaces);
         const size_t perDifatSector = m_sectorSize / 4 - 1;
         uint32_t next = Le32(m_bytes, kAtFirstDifatSector);
         for (size_t i = 0; i < difatSectors && fatPlaces.size() < fatSectors; ++i)
@@ -267,10 +267,10 @@ private:
         {
             const uint32_t entry = pending.back();
             pending.pop_back();
-            if (entry == kNoEntry)
+            if (entry == kNoStream)
                 continue;
             if (entry >= m_entries || seen[entry])
-                return kNoEntry;
+                return kNoStream;
             seen[entry] = true;
             if (NameIs(entry, name))
                 return entry;
@@ -278,7 +278,7 @@ private:
             pending.push_back(Le32(m_directory, at + kAtLeftSibling));
             pending.push_back(Le32(m_directory, at + kAtRightSibling));
         }
-        return kNoEntry;
+        return kNoStream;
     }
 
     const std::string& m_bytes;

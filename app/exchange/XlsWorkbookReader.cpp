@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "CompoundFileReader.h"
 #include "TextExchangeFile.h"
+#include "XlsFormat.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,26 +12,17 @@
 
 namespace {
 
+using namespace xls;
+
 // BIFF8 record ids.
-constexpr uint32_t kRecordBof = 0x0809;
-constexpr uint32_t kRecordEof = 0x000A;
-constexpr uint32_t kRecordContinue = 0x003C;
 constexpr uint32_t kRecordFilePass = 0x002F;
-constexpr uint32_t kRecordBoundSheet = 0x0085;
-constexpr uint32_t kRecordSst = 0x00FC;
-constexpr uint32_t kRecordLabelSst = 0x00FD;
 constexpr uint32_t kRecordLabel = 0x0204;
 constexpr uint32_t kRecordRichLabel = 0x00D6;
 // Cells that hold no text: numbers, booleans and errors, formulas, blanks.
-constexpr uint32_t kCellsWithoutText[] = {0x0203, 0x027E, 0x00BD, 0x0205, 0x0006, 0x0201, 0x00BE};
+constexpr uint32_t kCellsWithoutText[] = {0x0203, 0x027E, 0x00BD, 0x0205, 0x0006, kRecordBlank, 0x00BE};
 
-constexpr uint32_t kBiff8Version = 0x0600;
-constexpr uint32_t kSubstreamGlobals = 0x0005;
-constexpr uint32_t kSubstreamWorksheet = 0x0010;
 constexpr uint32_t kSheetTypeWorksheet = 0;
-constexpr unsigned kMaxColumns = 256;
 // The flags of a BIFF8 string.
-constexpr uint32_t kHighByteChars = 0x01;
 constexpr uint32_t kExtendedData = 0x04;
 constexpr uint32_t kRichTextRuns = 0x08;
 constexpr size_t kRichTextRunSize = 4;
@@ -208,6 +200,20 @@ bool IsBof(const std::string& stream, const BiffRecord& record, uint32_t substre
            type == substream;
 }
 
+// A string with its character count in lengthBytes bytes and a flag byte, as
+// cells and sheet names hold them.
+bool ReadPlainString(CRecordReader& reader, size_t lengthBytes, CString* text)
+{
+    uint32_t length = 0;
+    uint32_t flags = 0;
+    std::u16string chars;
+    if (!reader.Int(lengthBytes, &length) || !reader.U8(&flags) ||
+        !reader.Chars(length, (flags & kHighByteChars) != 0, &chars))
+        return false;
+    *text = Utf8Of(chars);
+    return true;
+}
+
 // A string of the shared string table: its rich-text runs and extended
 // (phonetic) data are passed over.
 bool ReadSharedString(CRecordReader& reader, CString* text)
@@ -256,14 +262,11 @@ bool ReadSheetEntry(const std::string& stream, const BiffRecord& record, std::ve
     uint32_t offset = 0;
     uint32_t state = 0;
     uint32_t type = 0;
-    uint32_t length = 0;
-    uint32_t flags = 0;
-    std::u16string name;
-    if (!reader.U32(&offset) || !reader.U8(&state) || !reader.U8(&type) || !reader.U8(&length) ||
-        !reader.U8(&flags) || !reader.Chars(length, (flags & kHighByteChars) != 0, &name))
+    CString name;
+    if (!reader.U32(&offset) || !reader.U8(&state) || !reader.U8(&type) || !ReadPlainString(reader, 1, &name))
         return false;
     if (type == kSheetTypeWorksheet)
-        sheets->push_back({offset, Utf8Of(name)});
+        sheets->push_back({offset, name});
     return true;
 }
 
@@ -337,7 +340,7 @@ private:
         if (!isText &&
             std::find(std::begin(kCellsWithoutText), std::end(kCellsWithoutText), record.id) == std::end(kCellsWithoutText))
             return true;
-        if (!reader.U16(&row) || !reader.U16(&column) || column >= kMaxColumns || !reader.Skip(2))
+        if (!reader.U16(&row) || !reader.U16(&column) || column >= kSheetColumns || !reader.Skip(2))
             return false;
         if (m_rows.size() <= row)
             m_rows.resize(row + 1);
@@ -354,16 +357,8 @@ private:
                 return false;
             text = m_strings[index];
         }
-        else
-        {
-            uint32_t length = 0;
-            uint32_t flags = 0;
-            std::u16string chars;
-            if (!reader.U16(&length) || !reader.U8(&flags) ||
-                !reader.Chars(length, (flags & kHighByteChars) != 0, &chars))
-                return false;
-            text = Utf8Of(chars);
-        }
+        else if (!ReadPlainString(reader, 2, &text))
+            return false;
         m_textBytes += static_cast<size_t>(text.GetLength());
         if (m_textBytes > kMaxSheetTextBytes)
             return false;

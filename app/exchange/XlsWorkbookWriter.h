@@ -3,6 +3,7 @@
 // memory: BIFF8 records (shared string table, one LABELSST per cell) in an OLE2
 // compound file. Compact on purpose: one sheet, one font, default formats.
 #include "CString.h"
+#include "XlsFormat.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +15,7 @@ public:
     // BIFF8 row numbers are 16 bits; a cell holds 32,767 UTF-16 characters.
     static constexpr size_t kMaxRows = 65536;
     static constexpr size_t kMaxCellChars = 32767;
-    static constexpr size_t kMaxColumns = 256;
+    static constexpr size_t kMaxColumns = xls::kSheetColumns;
 
     // The text (the ANSI code page) is no longer than a cell holds.
     static bool FitsInCell(const CString& text);
