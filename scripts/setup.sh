@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  libexiv2-dev libxml2-dev libjpeg-dev libtiff-dev libglib2.0-dev libfreexl-dev
+  libexiv2-dev libxml2-dev libjpeg-dev libtiff-dev libglib2.0-dev
   libgtest-dev libgmock-dev
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth openbox
   libreoffice-calc-nogui lldb

@@ -1,6 +1,7 @@
 // What the exports write: the block rule, the one-file layouts, and the
 // failures they report.
 #include "AppMessages.h"
+#include "CodePage.h"
 #include "ExcelExchange.h"
 #include "ExchangeRecords.h"
 #include "ImageFixture.h"
@@ -9,6 +10,10 @@
 #include "TextExchange.h"
 #include "TextExchangeFile.h"
 #include "XlsWorkbookReader.h"
+#include "XlsWorkbookWriter.h"
+
+#include <exiv2/exiv2.hpp>
+#include <map>
 #include "XmlExchange.h"
 
 namespace {
@@ -85,8 +90,12 @@ TEST_F(ExchangeExport, OneFileFormsFollowEachBlockWithItsSeparator)
     XlsRows rows;
     ASSERT_EQ(ReadXlsSheet(PathOf("all.xls").c_str(), "Vellumar", &rows), XlsReadStatus::Ok);
     std::vector<std::vector<std::string>> texts;
-    for (const auto& row : rows)
-        texts.push_back({row[0].text.Str(), row[1].text.Str()});
+    for (const XlsRow& row : rows)
+    {
+        texts.emplace_back();
+        for (unsigned column : {0u, 1u})
+            texts.back().push_back(row.count(column) ? row.at(column).Str() : "");
+    }
     EXPECT_EQ(texts, (std::vector<std::vector<std::string>>{{"Tag", "ValueOfTag"},
                                                             {"/File/Main/FilePath", a},
                                                             {"/Exif/Image/Model", "NIKON D70"},
@@ -149,6 +158,83 @@ TEST_F(ExchangeExport, SheetThatCannotHoldEveryRowFailsTheExport)
     EXPECT_EQ(ExportSingleWorkbook(files, CString(PathOf("full.xls")), m_options, m_sink), E_WORKBOOK_ROW_REFUSED);
     ASSERT_EQ(m_sink.ends.size(), 2u);
     EXPECT_EQ(m_sink.ends[1].result, E_WORKBOOK_ROW_REFUSED);
+    // A failed export leaves no workbook and no temporary file behind.
+    EXPECT_EQ(m_folder.NamesStartingWith("full"), std::vector<std::string>{});
+    EXPECT_EQ(m_folder.NamesStartingWith("IMI"), std::vector<std::string>{});
+}
+
+TEST_F(ExchangeExport, EveryFixtureBlockReadsBackFromItsWorkbookTextForText)
+{
+    for (const std::string& name : FixtureNames("images"))
+    {
+        SCOPED_TRACE(name);
+        const std::string path = CopyOfImage(name);
+        const CImiPtr<CImiMetadata> metadata = ReadMetadataForExport(CString(path));
+        if (!metadata)
+            continue;
+        ASSERT_EQ(ExportImageWorkbook(CString(path), *metadata, m_options, m_sink), S_OK);
+        std::vector<std::pair<std::string, std::string>> written = {{"Tag", "ValueOfTag"}};
+        for (const ExchangeRecord& record : CollectBlockRecords(*metadata, nullptr))
+            if (CXlsWorkbookWriter::FitsInCell(record.value))
+                written.emplace_back(record.tag.Str(), record.value.Str());
+            else
+                EXPECT_NE(m_sink.log.find(record.tag.Str()), std::string::npos);
+        XlsRows rows;
+        ASSERT_EQ(ReadXlsSheet((path + ".xls").c_str(), "Vellumar", &rows), XlsReadStatus::Ok);
+        std::vector<std::pair<std::string, std::string>> read;
+        for (const XlsRow& row : rows)
+            read.emplace_back(row.count(0) ? row.at(0).Str() : "", row.count(1) ? row.at(1).Str() : "");
+        // Texts that are not UTF-8 are written as cp1252 and read back as UTF-8.
+        for (auto& pair : written)
+            pair.second = ToValidUtf8(pair.second);
+        ASSERT_EQ(read.size(), written.size());
+        for (size_t i = 0; i < read.size(); ++i)
+            EXPECT_EQ(read[i], written[i]) << i;
+    }
+}
+
+TEST_F(ExchangeExport, ValueLongerThanACellIsLeftOutAndLoggedAndTheRestWritten)
+{
+    // A TIFF, since a JPEG's EXIF block is too small for these values.
+    const std::string a = CopyOfImage("Reagan.tiff");
+    {
+        Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(a);
+        image->readMetadata();
+        image->exifData()["Exif.Image.ImageDescription"] = std::string(40000, 'd');
+        image->exifData()["Exif.Image.Artist"] = std::string(CXlsWorkbookWriter::kMaxCellChars, 'a');
+        image->writeMetadata();
+    }
+    const CImiPtr<CImiMetadata> metadata = ReadMetadataForExport(CString(a));
+    ASSERT_TRUE(metadata);
+    size_t rowCount = 0;
+    const auto tagsOf = [&rowCount](const std::string& path) {
+        XlsRows rows;
+        EXPECT_EQ(ReadXlsSheet(path.c_str(), "Vellumar", &rows), XlsReadStatus::Ok);
+        rowCount = rows.size();
+        std::map<std::string, size_t> lengths;
+        for (const XlsRow& row : rows)
+            lengths[row.count(0) ? row.at(0).Str() : ""] = row.count(1) ? row.at(1).GetLength() : 0;
+        return lengths;
+    };
+    const std::string line = "The value of /Exif/Image/Description is longer than a workbook cell holds "
+                             "(32767 characters) and is left out.\r\n";
+
+    ASSERT_EQ(ExportImageWorkbook(CString(a), *metadata, m_options, m_sink), S_OK);
+    EXPECT_EQ(m_sink.log, line);
+    const auto perImage = tagsOf(a + ".xls");
+    EXPECT_EQ(perImage.count("/Exif/Image/Description"), 0u);
+    EXPECT_EQ(perImage.at("/Exif/Image/Artist"), CXlsWorkbookWriter::kMaxCellChars);
+    // Every other record is there: the header row stands in for the one left out.
+    const size_t records = CollectBlockRecords(*metadata, nullptr).size();
+    EXPECT_EQ(rowCount, records);
+
+    m_sink.log.clear();
+    ASSERT_EQ(ExportSingleWorkbook({CString(a)}, CString(PathOf("all.xls")), m_options, m_sink), S_OK);
+    EXPECT_EQ(m_sink.log, line + a + "\r\n");
+    auto all = tagsOf(PathOf("all.xls"));
+    all.erase("");
+    EXPECT_EQ(all, perImage);
+    EXPECT_EQ(rowCount, records + 1);  // and the separator row
 }
 
 TEST_F(ExchangeExport, UnwritableTargetIsReportedNotSilent)

@@ -15,10 +15,10 @@
 #include "TagIds.h"
 #include "TextExchange.h"
 #include "XlsWorkbookWriter.h"
-#include "CodePage.h"
 #include "XmlExchange.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -45,19 +45,15 @@ constexpr RoadCase kRoads[] = {
 class ExchangeRoundTrip : public ImageTest
 {
 protected:
-    // A workbook cell holds at most CXlsWorkbookWriter::kMaxCellChars characters;
-    // a longer value fails the workbook export.
-    static bool HasValueTooLongForACell(const std::string& path)
+    // The tags whose value is longer than a workbook cell holds: the workbook
+    // exports leave them out and say so in the log.
+    static std::set<std::string> TagsTooLongForACell(const std::string& path)
     {
-        const CImiPtr<CImiMetadata> metadata = ReadMetadataForExport(CString(path));
-        for (const ExchangeRecord& record : CollectBlockRecords(*metadata, nullptr))
-        {
-            CStringW wide;
-            MultiByteToWide(CP_ACP, record.value.GetString(), static_cast<size_t>(record.value.GetLength()), wide);
-            if (wide.size() > CXlsWorkbookWriter::kMaxCellChars)
-                return true;
-        }
-        return false;
+        std::set<std::string> tags;
+        for (const ExchangeRecord& record : CollectBlockRecords(*ReadMetadataForExport(CString(path)), nullptr))
+            if (!CXlsWorkbookWriter::FitsInCell(record.value))
+                tags.insert(record.tag.Str());
+        return tags;
     }
 
     static bool IsWorkbookRoad(Road road) { return road == Road::WorkbookPerImage || road == Road::WorkbookOneFile; }
@@ -75,19 +71,24 @@ protected:
             ASSERT_EQ(ExportImageText(CString(path), *metadata, options), S_OK);
             break;
         case Road::WorkbookPerImage:
-            ASSERT_EQ(ExportImageWorkbook(CString(path), *metadata, options, sink), m_expectedWorkbookResult);
+            ASSERT_EQ(ExportImageWorkbook(CString(path), *metadata, options, sink), S_OK);
             break;
         case Road::TextOneFile:
             ASSERT_EQ(ExportSingleText(files, CString(exchangePath), options, sink), S_OK);
             break;
         case Road::WorkbookOneFile:
-            ASSERT_EQ(ExportSingleWorkbook(files, CString(exchangePath), options, sink), m_expectedWorkbookResult);
+            ASSERT_EQ(ExportSingleWorkbook(files, CString(exchangePath), options, sink), S_OK);
             break;
         case Road::XmlOneFile:
             ASSERT_EQ(ExportSingleXml(files, CString(exchangePath), options, sink), S_OK);
             break;
         }
         EXPECT_TRUE(sink.messages.empty());
+        if (IsWorkbookRoad(road))
+        {
+            for (const std::string& tag : m_tooLongForACell)
+                EXPECT_NE(sink.log.find(tag), std::string::npos) << tag;
+        }
     }
 
     void Import(Road road, const std::string& path, const std::string& exchangePath)
@@ -142,7 +143,7 @@ protected:
     }
 
     std::vector<CString> m_unavailable;
-    HRESULT m_expectedWorkbookResult = S_OK;
+    std::set<std::string> m_tooLongForACell;
     HRESULT m_expectedImportResult = S_OK;
 };
 
@@ -163,18 +164,14 @@ TEST_F(ExchangeRoundTrip, EveryExportedTagComesBackInEveryFormat)
         const TagValues before = Exiv2ValuesOf(reference, ids);
         ReferenceRoad(reference);
         const TagValues expected = Exiv2ValuesOf(reference, ids);
-        const bool tooLongForAWorkbook = HasValueTooLongForACell(FixturePath("images", name));
+        m_tooLongForACell = TagsTooLongForACell(FixturePath("images", name));
         for (const RoadCase& road : kRoads)
         {
             SCOPED_TRACE(name + ", " + road.name);
             const std::string path = PathOf("copy-" + name);
             WriteBytes(path, ReadBytes(FixturePath("images", name)));
             const std::string exchangePath = PathOf("exchange.out");
-            m_expectedWorkbookResult = tooLongForAWorkbook ? E_WORKBOOK_ROW_REFUSED : S_OK;
             Export(road.road, path, exchangePath);
-            // The rows that fit were written, but this file cannot take the road whole.
-            if (IsWorkbookRoad(road.road) && tooLongForAWorkbook)
-                continue;
             ASSERT_TRUE(ClearExifAndIptc(path));
             Import(road.road, path, exchangePath);
             ++casesRun;
@@ -183,6 +180,8 @@ TEST_F(ExchangeRoundTrip, EveryExportedTagComesBackInEveryFormat)
             {
                 CString tagPath;
                 CTagsRegistryServer::NodePath(tagPath, Library().FindTagById(id));
+                if (IsWorkbookRoad(road.road) && m_tooLongForACell.count(tagPath.Str()))
+                    continue;
                 if (after.at(id) != before.at(id))
                 {
                     EXPECT_EQ(after.at(id), expected.at(id)) << tagPath.Str() << ", before the clear: "

@@ -7,6 +7,7 @@
 #include "RecordingExchangeSink.h"
 #include "TempFolder.h"
 #include "XlsWorkbookReader.h"
+#include "XlsWorkbookWriter.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -146,16 +147,32 @@ TEST(XlsWorkbookWithLibreOffice, WorkbookLibreOfficeSavedReadsBackThroughTheImpo
     }
 }
 
-TEST(XlsWorkbookWithLibreOffice, LongCellThatCrashesFreexlEndsOnlyTheRead)
+TEST(XlsWorkbookWithLibreOffice, LongCellsLibreOfficeSplitsOverContinueRecordsReadWhole)
 {
     if (!HasLibreOffice())
         GTEST_SKIP() << "soffice is not installed";
-    // LibreOffice writes a 20,000-character cell across two CONTINUE records,
-    // which freexl 1.0.6 cannot read without crashing.
+    // LibreOffice saves our workbook anew, with 8-bit strings where the
+    // characters allow and its own split of the string table into records.
+    std::string mixed;
+    for (int i = 0; i < 10000; ++i)
+        mixed += "é東";
+    mixed += std::string(CXlsWorkbookWriter::kMaxCellChars - 20000, 'x');
+    const Rows rows = {{"Tag", "ValueOfTag"},
+                       {"/Exif/Image/Artist", std::string(20000, 'x')},
+                       {"/Exif/Image/Model", mixed},
+                       {"/Exif/Image/Make", std::string(CXlsWorkbookWriter::kMaxCellChars, 'y')},
+                       {"/Exif/Image/Software", "Zürich"}};
+    CXlsWorkbookWriter writer("Vellumar");
+    for (const auto& row : rows)
+        ASSERT_TRUE(writer.AddRow({CString(row[0]), CString(row[1])}));
     CTempFolder folder;
-    folder.Write("Vellumar.csv", "Tag,ValueOfTag\n/Exif/Image/Artist," + std::string(20000, 'x') + "\n");
+    folder.Write("Vellumar.xls", writer.Build());
     ASSERT_TRUE(Convert(folder, "--convert-to 'xls:MS Excel 97' --outdir " + folder.PathOf("out") + " " +
-                                    folder.PathOf("Vellumar.csv")));
-    XlsRows rows;
-    EXPECT_EQ(ReadXlsSheet(folder.PathOf("out/Vellumar.xls").c_str(), "Vellumar", &rows), XlsReadStatus::CannotOpen);
+                                    folder.PathOf("Vellumar.xls")));
+    XlsRows read;
+    ASSERT_EQ(ReadXlsSheet(folder.PathOf("out/Vellumar.xls").c_str(), "Vellumar", &read), XlsReadStatus::Ok);
+    Rows texts;
+    for (const XlsRow& row : read)
+        texts.push_back({row.count(0) ? row.at(0).Str() : "", row.count(1) ? row.at(1).Str() : ""});
+    EXPECT_EQ(texts, rows);
 }

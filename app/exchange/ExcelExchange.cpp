@@ -9,6 +9,7 @@
 #include "RecordApplier.h"
 #include "SingleFileExport.h"
 #include "SingleFileImport.h"
+#include "XlsWorkbookWriter.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -60,6 +61,7 @@ public:
     // message that the table exists.
     HRESULT Open(const CString& path, IExchangeSink& sink)
     {
+        m_sink = &sink;
         m_system.Initialize();
         if (!m_database.Open(nullptr, FormatExcelConnectionText(path), "", "", 0))
             return E_CANNOT_OPEN_FILE;
@@ -72,8 +74,18 @@ public:
         return S_OK;
     }
 
+    // A value longer than a cell holds is left out, and the log says so.
     void Insert(const CString& tag, const CString& value)
     {
+        if (!CXlsWorkbookWriter::FitsInCell(tag) || !CXlsWorkbookWriter::FitsInCell(value))
+        {
+            CString line;
+            line.Format("The value of %s is longer than a workbook cell holds (%zu characters) and is left out.",
+                        tag.GetString(), CXlsWorkbookWriter::kMaxCellChars);
+            m_sink->AppendText(line);
+            m_sink->AppendNewLine();
+            return;
+        }
         if (!m_database.ExecuteSQL(InsertStatement(tag, value), kStatementType, 0, nullptr))
             ++m_refusedRows;
     }
@@ -84,16 +96,19 @@ public:
             Insert(record.tag, record.value);
     }
 
-    // Writes the workbook; a refused row makes the export fail even so.
+    // Writes the workbook; after a refused row (a full sheet) nothing is written.
     HRESULT Close()
     {
-        const HRESULT hr = m_database.Close();
-        return FAILED(hr) || m_refusedRows == 0 ? hr : E_WORKBOOK_ROW_REFUSED;
+        if (m_refusedRows == 0)
+            return m_database.Close();
+        m_database.CloseWithoutWriting();
+        return E_WORKBOOK_ROW_REFUSED;
     }
 
 private:
     COdbcSystem m_system;
     COdbcDatabase m_database;
+    IExchangeSink* m_sink = nullptr;
     size_t m_refusedRows = 0;
 };
 

@@ -13,8 +13,9 @@ class CUnavailableTags;
 
 // Work 5: the image's block into imagePath + ".xls". E_FILE_IN_USE when an
 // existing workbook there cannot be removed (another program holds it open);
-// E_CANNOT_OPEN_FILE when it cannot be made; E_WORKBOOK_ROW_REFUSED when a row does
-// not fit (the rows that fit are written); the write's error.
+// E_CANNOT_OPEN_FILE when it cannot be made; E_WORKBOOK_ROW_REFUSED, writing
+// nothing, when the rows do not fit in the sheet; the write's error. A value
+// longer than a cell holds is left out with a line in the sink's log.
 HRESULT ExportImageWorkbook(const CString& imagePath, CImiMetadata& metadata, const ExchangeOptions& options,
                             IExchangeSink& sink);
 

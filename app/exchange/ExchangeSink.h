@@ -11,8 +11,8 @@
 class CImiImage;
 
 // Codes of the exchange roads beside those of AppMessages.h.
-// A row that the sheet cannot hold: the sheet is full (65,536 rows) or a text
-// is longer than a cell's 32,767 characters. The rows that fit are written.
+// Rows that the sheet cannot hold: it is full (65,536 rows). The workbook is
+// not written.
 constexpr HRESULT E_WORKBOOK_ROW_REFUSED = MakeHResult(0x80040920u);
 // A workbook without the sheet "Vellumar"; its message has been shown.
 constexpr HRESULT E_INVALID_FORMAT_FILE = MakeHResult(0x80040921u);

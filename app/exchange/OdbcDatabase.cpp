@@ -51,7 +51,7 @@ BOOL COdbcDatabase::Open(void*, const char* connection, const char*, const char*
     if (d->existing)
     {
         XlsRows ignored;
-        // Probes that freexl can read it; the sheet is asked for at SELECT.
+        // Probes that it reads as a workbook; the sheet is asked for at SELECT.
         if (ReadXlsSheet(parsed.database, "", &ignored) == XlsReadStatus::CannotOpen)
             return FALSE;
     }
@@ -87,9 +87,9 @@ BOOL COdbcDatabase::ExecuteSQL(const char* text, long, long, long* rowCount)
                 return FALSE;
         if (!d->writer->AddRow(statement.values))
             return FALSE;
-        std::vector<XlsCell> row;
-        for (const CString& value : statement.values)
-            row.push_back({true, value});
+        XlsRow row;
+        for (size_t i = 0; i < statement.values.size(); ++i)
+            row[static_cast<unsigned>(i)] = statement.values[i];
         d->createdRows.push_back(std::move(row));
         if (rowCount)
             *rowCount = 1;
@@ -106,9 +106,14 @@ HRESULT COdbcDatabase::Close()
     HRESULT hr = S_OK;
     if (d->open && d->writer)
         hr = WriteFileAtomically(d->path, d->writer->Build());
+    CloseWithoutWriting();
+    return hr;
+}
+
+void COdbcDatabase::CloseWithoutWriting()
+{
     const COdbcSystem& system = d->system;
     d = std::make_unique<Data>(system);
-    return hr;
 }
 
 struct COdbcRecordset::Data
@@ -154,10 +159,11 @@ BOOL COdbcRecordset::GetField(short column, CString& out) const
 {
     if (IsEOF() || column < 0)
         return FALSE;
-    const std::vector<XlsCell>& row = d->rows[d->current];
-    if (static_cast<size_t>(column) >= row.size() || !row[static_cast<size_t>(column)].isText)
+    const XlsRow& row = d->rows[d->current];
+    const auto cell = row.find(static_cast<unsigned>(column));
+    if (cell == row.end())
         return FALSE;
-    out = row[static_cast<size_t>(column)].text;
+    out = cell->second;
     return TRUE;
 }
 

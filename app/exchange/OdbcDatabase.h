@@ -64,6 +64,8 @@ public:
     BOOL Open(void* window, const char* connection, const char* user, const char* password, long type) override;
     BOOL ExecuteSQL(const char* statement, long type, long options, long* rowCount) override;
     HRESULT Close() override;
+    // Ends the connection and leaves a created workbook unwritten.
+    void CloseWithoutWriting();
 
 private:
     friend class COdbcRecordset;

@@ -1,6 +1,7 @@
 #include "XlsWorkbookWriter.h"
 
 #include "CodePage.h"
+#include "XlsFormat.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,50 +9,36 @@
 
 namespace {
 
+using namespace xls;
+
 // BIFF8 record ids.
-constexpr uint16_t kRecordBof = 0x0809;
-constexpr uint16_t kRecordEof = 0x000A;
 constexpr uint16_t kRecordCodePage = 0x0042;
 constexpr uint16_t kRecordWindow1 = 0x003D;
 constexpr uint16_t kRecordFont = 0x0031;
 constexpr uint16_t kRecordXf = 0x00E0;
 constexpr uint16_t kRecordStyle = 0x0293;
-constexpr uint16_t kRecordBoundSheet = 0x0085;
-constexpr uint16_t kRecordSst = 0x00FC;
-constexpr uint16_t kRecordContinue = 0x003C;
 constexpr uint16_t kRecordExtSst = 0x00FF;
 constexpr uint16_t kRecordDimensions = 0x0200;
 constexpr uint16_t kRecordWindow2 = 0x023E;
-constexpr uint16_t kRecordLabelSst = 0x00FD;
-constexpr uint16_t kRecordBlank = 0x0201;
 
 // The longest record body BIFF8 allows; longer data goes on in CONTINUE records.
 constexpr size_t kMaxRecordBody = 8224;
-constexpr uint16_t kBiff8Version = 0x0600;
-constexpr uint16_t kSubstreamGlobals = 0x0005;
-constexpr uint16_t kSubstreamWorksheet = 0x0010;
 constexpr uint16_t kCodePageUtf16 = 1200;
 // Excel wants 15 style formats and at least one cell format; the cell format is the 16th.
 constexpr int kStyleFormats = 15;
 constexpr uint16_t kCellFormat = 15;
 // Font index 4 does not exist in BIFF; five records give the indexes 0 to 3 and 5.
 constexpr int kFontRecords = 5;
-// The flag byte of a BIFF8 string: the characters are 16-bit.
-constexpr uint8_t kHighByteChars = 0x01;
 
 // Compound file.
 constexpr size_t kSectorSize = 512;
 constexpr size_t kFatEntriesPerSector = kSectorSize / 4;
-constexpr size_t kHeaderFatSlots = 109;
 constexpr size_t kDifatEntriesPerSector = kFatEntriesPerSector - 1;
 // Streams below this size would live in the mini stream; the workbook is padded instead.
 constexpr size_t kMiniStreamCutoff = 4096;
 constexpr uint32_t kFreeSector = 0xFFFFFFFF;
-constexpr uint32_t kEndOfChain = 0xFFFFFFFE;
 constexpr uint32_t kFatSector = 0xFFFFFFFD;
 constexpr uint32_t kDifatSector = 0xFFFFFFFC;
-constexpr uint32_t kNoStream = 0xFFFFFFFF;
-constexpr size_t kDirectoryEntrySize = 128;
 
 class CByteWriter
 {
@@ -191,9 +178,9 @@ public:
 
     void Add(const std::u16string& text)
     {
-        // A text that would run past the next record starts a record of its own.
+        // The header and the first character stay in one record.
         const size_t headerSize = 3 + (text.empty() ? 0 : 2);
-        if (Space() < headerSize || text.size() > (Space() - 3) / 2 + (kMaxRecordBody - 1) / 2)
+        if (Space() < headerSize)
             m_records.emplace_back();
         m_places.push_back({m_records.size() - 1, m_records.back().Size()});
         m_records.back().U16(static_cast<uint32_t>(text.size()));
@@ -394,6 +381,8 @@ bool CXlsWorkbookWriter::AddRow(const std::vector<CString>& cells)
     d->rows.push_back(std::move(row));
     return true;
 }
+
+bool CXlsWorkbookWriter::FitsInCell(const CString& text) { return ToUtf16(text).size() <= kMaxCellChars; }
 
 size_t CXlsWorkbookWriter::GetRowCount() const { return d->rows.size(); }
 

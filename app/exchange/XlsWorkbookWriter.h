@@ -3,6 +3,7 @@
 // memory: BIFF8 records (shared string table, one LABELSST per cell) in an OLE2
 // compound file. Compact on purpose: one sheet, one font, default formats.
 #include "CString.h"
+#include "XlsFormat.h"
 
 #include <memory>
 #include <string>
@@ -11,12 +12,13 @@
 class CXlsWorkbookWriter
 {
 public:
-    // BIFF8 row numbers are 16 bits. Excel takes 32,767 characters in a cell, but
-    // freexl, the import's reader, cannot read a string that spans more than one
-    // CONTINUE record: a text is kept within two records, which hold 8,221.
+    // BIFF8 row numbers are 16 bits; a cell holds 32,767 UTF-16 characters.
     static constexpr size_t kMaxRows = 65536;
-    static constexpr size_t kMaxCellChars = 8221;
-    static constexpr size_t kMaxColumns = 256;
+    static constexpr size_t kMaxCellChars = 32767;
+    static constexpr size_t kMaxColumns = xls::kSheetColumns;
+
+    // The text (the ANSI code page) is no longer than a cell holds.
+    static bool FitsInCell(const CString& text);
 
     // sheetName: at most 31 characters, as Excel allows.
     explicit CXlsWorkbookWriter(const CString& sheetName);
