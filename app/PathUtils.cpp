@@ -2,6 +2,7 @@
 
 #include "HResult.h"
 #include "Path.h"
+#include "ResultMessages.h"
 
 #include <sys/stat.h>
 
@@ -18,7 +19,7 @@ bool IsFolder(const CString& path)
 CString GetSystemErrorText(u32 code)
 {
     const HRESULT hr = code < 0x10000u ? HRESULT_FROM_WIN32(code) : MakeHResult(code);
-    CString text(SystemMessageOf(hr));
+    CString text = ResultMessageOf(hr);
     if (!text.IsEmpty())
     {
         const int lineEnd = text.Find('\r');

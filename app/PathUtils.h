@@ -3,9 +3,9 @@
 #include "CString.h"
 #include "WinTypes.h"
 
-// The system's message text for an error code, cut at its first line end;
-// "Unknown error: %08x" when the system has no text for it. A plain Win32
-// error number (below 0x10000) is read as such.
+// The message text for an error code (the program's, the library's or the
+// system's), cut at its first line end; "Unknown error: %08x" when none has a
+// text for it. A plain Win32 error number (below 0x10000) is read as such.
 CString GetSystemErrorText(u32 code);
 
 // Drops one trailing separator.

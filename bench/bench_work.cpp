@@ -35,6 +35,7 @@ public:
     bool IsRowSelected(int) const override { return true; }
     int GetNextSelected(int row) const override { return row + 1 < GetSelectedCount() ? row + 1 : -1; }
     CString GetRowPath(int row) const override { return m_paths[static_cast<size_t>(row)].c_str(); }
+    CString GetListedFolder() const override { return CString(); }
     void RefreshRow(int, const CImiMetadata*) override {}
     void FinishRow(int) override {}
     bool StopWorkers() override { return true; }
@@ -75,6 +76,7 @@ class CCountingProgress : public IWorkProgress, public IWorkPrompts
 {
 public:
     void Open(int) override {}
+    void Show() override {}
     void StepIt() override {}
     void SetStatusText(const CString&) override {}
     void AppendText(const CString& text) override
@@ -86,7 +88,7 @@ public:
     }
     void AppendNewLine() override {}
     bool Confirm(const CString&) override { return true; }
-    bool ChooseFile(const CFileDialogSpec&, CString&) override { return false; }
+    bool ChooseFile(const CFileDialogSpec&, const CString&, CString&) override { return false; }
     void ShowMessage(const CString&, const CString&) override {}
 
     size_t succeeded = 0;

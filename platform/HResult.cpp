@@ -53,7 +53,8 @@ struct Win32Message
     const char* message;
 };
 
-constexpr std::array<Win32Message, 5> kExtraMessages{{
+constexpr std::array<Win32Message, 6> kExtraMessages{{
+    {ERROR_OUTOFMEMORY, "Not enough memory resources are available to complete this operation."},
     {ERROR_WRITE_FAULT, "The system cannot write to the specified device."},
     {ERROR_READ_FAULT, "The system cannot read from the specified device."},
     {ERROR_GEN_FAILURE, "A device attached to the system is not functioning."},

@@ -13,6 +13,7 @@ public:
         starts.push_back({count, workId});
     }
     void OnWorkEnd(HRESULT result, int workId) override { ends.push_back({result, workId}); }
+    void ShowProgress() override { ++progressShows; }
     void SetStatusText(const CString& text) override { status = text.Str(); }
     void StepIt() override { ++steps; }
     void AppendText(const CString& text) override { log += text.Str(); }
@@ -35,6 +36,7 @@ public:
     };
     std::vector<Start> starts;
     std::vector<End> ends;
+    int progressShows = 0;
     std::string status;
     int steps = 0;
     std::string log;

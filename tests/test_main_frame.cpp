@@ -72,27 +72,28 @@ TEST_F(MainFrameTest, TheMenuBarHoldsEveryCommandAndEnablesOnlyThoseThatCanRun)
         {1, ID_VIEW_THUMBNAIL, "T&humbnail", "Show or hide the thumbnail view", true},
         {1, ID_VIEW_DEFAULT, "&Default", "Switch to default view layout", true},
         {2, ID_EDIT_METADATA, "Edit Exif/Iptc   ", "Edit Exif/Iptc Info", false},
-        {2, ID_CLEAR_EXIF, "Clear Exif Info", "Clear Exif information in selected files", false},
-        {2, ID_CLEAR_IPTC, "Clear Iptc Info", "", false},
-        {2, ID_CLEAR_XMP, "Clear Xmp Info", "", false},
-        {2, ID_CLEAR_ALL, "Clear Exif/Iptc/Xmp Info", "", false},
-        {2, ID_COPY_EXIF_TO_XMP, "Copy Exif to Xmp", "Copy Exif info to Xmp info", false},
-        {2, ID_COPY_XMP_TO_EXIF, "Copy Xmp to Exif", "Copy Xmp info to Exif info", false},
-        {2, ID_COPY_IPTC_TO_XMP, "Copy Iptc to Xmp", "Copy Iptc info to Xmp info", false},
-        {2, ID_COPY_XMP_TO_IPTC, "Copy Xmp to Iptc", "Copy Xmp info to Iptc", false},
-        {3, ID_IMPORT_XML, "Import Exif/Iptc from Xml", "Load Exif/Iptc information from Xml file", false},
-        {3, ID_EXPORT_XML, "Export Exif/Iptc to Xml", "Save Exif/Iptc information to Xml file", false},
-        {3, ID_IMPORT_EXCEL, "Import Exif/Iptc from MS Excel", "Load Exif/Iptc information from MS Excel file", false},
-        {3, ID_EXPORT_EXCEL, "Export Exif/Iptc to MS Excel", "Save Exif/Iptc information to MS Excel file", false},
-        {3, ID_IMPORT_CSV, "Import Exif/Iptc from Csv", "Load Exif/Iptc information from Text file", false},
-        {3, ID_EXPORT_CSV, "Export Exif/Iptc to Csv", "Save Exif/Iptc information to Text file", false},
+        {2, ID_CLEAR_EXIF, "Clear Exif Info", "Clear Exif information in selected files", true},
+        {2, ID_CLEAR_IPTC, "Clear Iptc Info", "", true},
+        {2, ID_CLEAR_XMP, "Clear Xmp Info", "", true},
+        {2, ID_CLEAR_ALL, "Clear Exif/Iptc/Xmp Info", "", true},
+        {2, ID_COPY_EXIF_TO_XMP, "Copy Exif to Xmp", "Copy Exif info to Xmp info", true},
+        {2, ID_COPY_XMP_TO_EXIF, "Copy Xmp to Exif", "Copy Xmp info to Exif info", true},
+        {2, ID_COPY_IPTC_TO_XMP, "Copy Iptc to Xmp", "Copy Iptc info to Xmp info", true},
+        {2, ID_COPY_XMP_TO_IPTC, "Copy Xmp to Iptc", "Copy Xmp info to Iptc", true},
+        {3, ID_IMPORT_XML, "Import Exif/Iptc from Xml", "Load Exif/Iptc information from Xml file", true},
+        {3, ID_EXPORT_XML, "Export Exif/Iptc to Xml", "Save Exif/Iptc information to Xml file", true},
+        {3, ID_IMPORT_EXCEL, "Import Exif/Iptc from MS Excel", "Load Exif/Iptc information from MS Excel file", true},
+        {3, ID_EXPORT_EXCEL, "Export Exif/Iptc to MS Excel", "Save Exif/Iptc information to MS Excel file", true},
+        {3, ID_IMPORT_CSV, "Import Exif/Iptc from Csv", "Load Exif/Iptc information from Text file", true},
+        {3, ID_EXPORT_CSV, "Export Exif/Iptc to Csv", "Save Exif/Iptc information to Text file", true},
         {3, ID_CREATE_TEMPLATE, "Create Template for Export", "Create custom template for export", true},
         {4, ID_OPTIONS, "&Options", "Change options", true},
         {5, ID_HELP_CONTENTS, "Help\tF1", "Open Help file", true},
         {5, ID_APP_ABOUT, "&About Vellumar Pro", "Display program information, version number and copyright", true},
     };
     const char* popups[] = {"&File", "&View", "Edit Exif/Iptc", "Import/Export", "&Tools", "&Help"};
-    // Without a folder nothing is selected, so no work command can run either.
+    // Without a folder no file is focused, so only the edit cannot run; a work over no file reports its
+    // success at once.
     m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     wxMenuBar* bar = m_frame->GetMenuBar();
     ASSERT_EQ(bar->GetMenuCount(), 6u);

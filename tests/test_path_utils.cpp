@@ -28,7 +28,12 @@ TEST(GetSystemErrorText, GivesTheSystemTextWithoutItsLineEnd)
         {2, "The system cannot find the file specified."},
         {0x80004005u, "Unspecified error"},
         {0x2000FFFFu, "Unknown error: 2000ffff"},
-        {0x80040271u, "Unknown error: 80040271"},
+        // The library's and the exchange's own codes have their texts too.
+        {0x80040271u, "The image's metadata cannot be read."},
+        {0x80040920u,
+         "A row does not fit into the workbook (65,536 rows, 32,767 characters a cell); the rows that fit are "
+         "written."},
+        {0x80040999u, "Unknown error: 80040999"},
         {0, "Unknown error: 00000000"},
     };
     for (const Case& c : kCases)

@@ -53,7 +53,44 @@ TEST_F(CProgressDialogTest, TheLogTakesTextAsItStandsAndTheBarStepsWithinItsRang
     EXPECT_EQ(progress.GetDialog(), dialog);
     EXPECT_EQ(dialog->GetProgressBar()->GetValue(), 0);
     EXPECT_EQ(dialog->GetLog()->GetValue(), "/photos/100%d %s.jpg ... OK.\n");
+    // Shown for lines logged outside a work: the same window, its bar as it stands.
+    progress.StepIt();
+    progress.Show();
+    EXPECT_EQ(progress.GetDialog(), dialog);
+    EXPECT_EQ(dialog->GetProgressBar()->GetValue(), 1);
     EXPECT_EQ(m_closes, 0);
+}
+
+TEST_F(CProgressDialogTest, ShowMakesTheDialogWhenItHasNone)
+{
+    CProgressLog progress(m_owner, nullptr);
+    progress.Show();
+    ASSERT_NE(progress.GetDialog(), nullptr);
+    EXPECT_TRUE(progress.GetDialog()->IsShown());
+    progress.AppendText("Error(0x80040905): The program cannot access the file /photos/all.xls");
+    EXPECT_EQ(progress.GetDialog()->GetLog()->GetValue(),
+              "Error(0x80040905): The program cannot access the file /photos/all.xls");
+}
+
+TEST_F(CProgressDialogTest, ALongLogLineWrapsSoThatItsEndIsInView)
+{
+    CProgressLog progress(m_owner, nullptr);
+    progress.Open(1);
+    wxTextCtrl* log = progress.GetDialog()->GetLog();
+    progress.AppendText("/photos/a.jpg ... Fail.");
+    progress.AppendNewLine();
+    progress.AppendNewLine();
+    progress.AppendText("Error(0x80040273): The rebuilt file would lose metadata that was not to be removed; the "
+                        "file was left unchanged.");
+    PumpFor(200);
+    const long lastLineStart = log->XYToPosition(0, 2);
+    ASSERT_GE(lastLineStart, 0);
+    const wxPoint start = log->PositionToCoords(lastLineStart);
+    const wxPoint end = log->PositionToCoords(log->GetLastPosition());
+    ASSERT_NE(end, wxDefaultPosition);
+    // The end of the line lies below its start, within the log's width.
+    EXPECT_GT(end.y, start.y);
+    EXPECT_LT(end.x, log->GetClientSize().GetWidth());
 }
 
 TEST_F(CProgressDialogTest, TheCloseButtonAndTheCloseBoxEachStopTheWorkOnceAndTheWindowGoes)

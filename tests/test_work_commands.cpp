@@ -26,12 +26,16 @@
 #include "TagChoiceClicks.h"
 #include "SettingsRecords.h"
 #include "WorkRunner.h"
+#include "WxWorkPrompts.h"
 
 #include <exiv2/exiv2.hpp>
 #include <wx/aui/framemanager.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/gauge.h>
 #include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
 #include <wx/html/helpctrl.h>
 #include <wx/html/htmlwin.h>
 #include <wx/stdpaths.h>
@@ -55,7 +59,7 @@ public:
         questions.push_back(text.GetString());
         return true;
     }
-    bool ChooseFile(const CFileDialogSpec& spec, CString& path) override
+    bool ChooseFile(const CFileDialogSpec& spec, const CString&, CString& path) override
     {
         dialogs.push_back(spec);
         path = chosen.c_str();
@@ -159,7 +163,7 @@ const std::vector<std::string> kPhotos = {"exiv2-canon-eos-300d.jpg", "exiv2-nik
 
 } // namespace
 
-TEST_F(WorkCommandsTest, TheWorkCommandsAreEnabledByASelectionAndTheirBuiltForm)
+TEST_F(WorkCommandsTest, TheWorkCommandsAreEnabledByTheirBuiltFormWithRowsSelectedOrNot)
 {
     ListCopies("images", kPhotos);
     constexpr CommandId kExchange[] = {ID_IMPORT_XML, ID_EXPORT_XML, ID_IMPORT_EXCEL, ID_EXPORT_EXCEL, ID_IMPORT_CSV,
@@ -173,10 +177,17 @@ TEST_F(WorkCommandsTest, TheWorkCommandsAreEnabledByASelectionAndTheirBuiltForm)
         for (const CommandId id : kExchange)
             EXPECT_TRUE(IsEnabled(id)) << id << ", one file " << oneFile;
     }
-    m_frame->FileList()->SetItemState(0, 0, wxLIST_STATE_SELECTED);
-    m_frame->FileList()->SetItemState(1, 0, wxLIST_STATE_SELECTED);
-    m_frame->FileList()->SetItemState(2, 0, wxLIST_STATE_SELECTED);
-    EXPECT_FALSE(IsEnabled(ID_CLEAR_EXIF));
+    for (long row = 0; row < 3; ++row)
+        m_frame->FileList()->SetItemState(row, 0, wxLIST_STATE_SELECTED);
+    EXPECT_TRUE(IsEnabled(ID_CLEAR_EXIF));
+    // A work over no selected row shows the dialog with an empty range and its success at once.
+    const std::string log = RunCommand(ID_CLEAR_EXIF);
+    EXPECT_EQ(log, "\nExif data has been cleared successfully.\n");
+    ASSERT_NE(m_frame->ProgressDialog(), nullptr);
+    EXPECT_TRUE(m_frame->ProgressDialog()->IsShown());
+    EXPECT_EQ(m_frame->ProgressDialog()->GetProgressBar()->GetValue(), 0);
+    for (const std::string& name : kPhotos)
+        EXPECT_EQ(ReadBytes(Home() + "/photos/" + name), ReadBytes(FixturePath("images", name))) << name;
     CloseFrame();
 }
 
@@ -597,6 +608,77 @@ TEST_F(WorkCommandsTest, AOneFileImportNamingAFileOutsideTheListWritesNothingThe
     EXPECT_EQ(log, "Error: file cannot be found!\n" + outside + " cannot be found!\n\nError(0x80040904): The file " +
                        exchange + " cannot be opened.\n");
     EXPECT_EQ(ReadBytes(outside), original);
+    CloseFrame();
+}
+
+TEST_F(WorkCommandsTest, AOneFileImportDeselectsEachRowItUpdatesButTheFocusedOneAndShowsItsNewValues)
+{
+    const std::vector<std::string> paths =
+        ListCopies("images", {"exiv2-canon-eos-300d.jpg", "exiv2-fujifilm-finepix-s2pro.jpg"});
+    m_frame->Options().oneFileExchange = 1;
+    CFileListView* list = m_frame->FileList();
+    // Column 1 shows the FocalLength.
+    std::vector<wxString> focalLengths;
+    for (long row = 0; row < list->GetItemCount(); ++row)
+    {
+        focalLengths.push_back(list->GetItemText(row, 1));
+        EXPECT_NE(focalLengths.back(), "") << row;
+    }
+    m_prompts.chosen = Home() + "/all.txt";
+    RunCommand(ID_EXPORT_CSV);
+    SelectAll();
+    RunCommand(ID_CLEAR_EXIF);
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        ASSERT_EQ(list->GetItemText(row, 1), "") << row;
+    FocusRow(paths[1]);
+    SelectAll();
+    RunCommand(ID_IMPORT_CSV);
+    EXPECT_EQ(list->GetSelectedItemCount(), 1);
+    const long focused = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+    EXPECT_EQ(paths[1], list->GetEntryAt(focused)->GetPath().GetString());
+    EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), focused);
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        EXPECT_EQ(list->GetItemText(row, 1), focalLengths[static_cast<size_t>(row)]) << row;
+    CloseFrame();
+}
+
+namespace {
+
+// Answers each file dialog with Cancel before it shows, keeping the folder it would open in.
+class FileDialogFolders : public wxModalDialogHook
+{
+public:
+    FileDialogFolders() { Register(); }
+    ~FileDialogFolders() override { Unregister(); }
+
+    std::vector<std::string> folders;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* files = dynamic_cast<wxFileDialog*>(dialog);
+        if (!files)
+            return wxID_NONE;
+        folders.push_back(files->GetDirectory().utf8_string());
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+} // namespace
+
+TEST_F(WorkCommandsTest, TheExchangeFileDialogsOpenInTheListedFolder)
+{
+    ListCopies("images", {"exiv2-nikon-d70.jpg"});
+    CWxWorkPrompts prompts(m_frame);
+    m_frame->WorkRunner().SetPrompts(prompts);
+    FileDialogFolders dialogs;
+    m_frame->Options().oneFileExchange = 1;
+    for (const CommandId id : {ID_IMPORT_XML, ID_EXPORT_EXCEL})
+        Command(id);
+    EXPECT_EQ(dialogs.folders, std::vector<std::string>(2, Home() + "/photos"));
+    EXPECT_FALSE(m_frame->IsWorking());
+    m_frame->WorkRunner().SetPrompts(m_prompts);
     CloseFrame();
 }
 

@@ -2,9 +2,11 @@
 // with a stand-in for the file list, the prompts and the progress dialog.
 #include "BlockChanges.h"
 #include "Exiv2Listing.h"
+#include "ExchangeSink.h"
 #include "FileIdentity.h"
 #include "ImageFixture.h"
 #include "ImiMetadata.h"
+#include "ImiResult.h"
 #include "ImiThumbnail.h"
 #include "WorkRunner.h"
 #include "WorkSeams.h"
@@ -22,7 +24,7 @@ namespace {
 class FakeHost : public IWorkHost
 {
 public:
-    int GetSelectedCount() const override { return static_cast<int>(paths.size() - unselected.size()); }
+    int GetSelectedCount() const { return static_cast<int>(paths.size() - unselected.size()); }
     int GetRowCount() const override { return static_cast<int>(paths.size()); }
     bool IsRowSelected(int row) const override { return unselected.count(row) == 0; }
     CString GetRowPath(int row) const override
@@ -30,6 +32,7 @@ public:
         return row >= 0 && row < static_cast<int>(paths.size()) ? CString(paths[static_cast<size_t>(row)].c_str())
                                                                  : CString();
     }
+    CString GetListedFolder() const override { return listedFolder.c_str(); }
     void RefreshRow(int row, const CImiMetadata*) override { refreshed.push_back(row); }
     void FinishRow(int row) override { finished.push_back(row); }
     bool StopWorkers() override
@@ -50,6 +53,7 @@ public:
 
     std::vector<std::string> paths;
     std::set<int> unselected;
+    std::string listedFolder;
     std::vector<int> refreshed;
     std::vector<int> finished;
     std::vector<WorkId> started;
@@ -70,9 +74,10 @@ public:
         questions.push_back(text.GetString());
         return answer;
     }
-    bool ChooseFile(const CFileDialogSpec& spec, CString& path) override
+    bool ChooseFile(const CFileDialogSpec& spec, const CString& folder, CString& path) override
     {
         dialogs.push_back(spec);
+        folders.push_back(folder.GetString());
         if (chosen.empty())
             return false;
         path = chosen.c_str();
@@ -88,6 +93,7 @@ public:
     std::string chosen;
     std::vector<std::string> questions;
     std::vector<CFileDialogSpec> dialogs;
+    std::vector<std::string> folders;
 };
 
 class FakeProgress : public IWorkProgress
@@ -98,12 +104,14 @@ public:
         ++opens;
         range = count;
     }
+    void Show() override { ++shows; }
     void StepIt() override { ++steps; }
     void SetStatusText(const CString& text) override { status = text.GetString(); }
     void AppendText(const CString& text) override { log.append(text.GetString(), static_cast<size_t>(text.GetLength())); }
     void AppendNewLine() override { log += "\n"; }
 
     int opens = 0;
+    int shows = 0;
     int range = -1;
     int steps = 0;
     std::string status;
@@ -231,11 +239,13 @@ TEST_F(CWorkRunnerTest, CopiesAndThePerImageExportStartAtOnceAfterTheWorkersStop
     EXPECT_TRUE(m_host.started.empty());
 }
 
-TEST_F(CWorkRunnerTest, AWorkCommandRunsOnlyOnASelectionWithNoWorkRunningAndItsFormBuilt)
+TEST_F(CWorkRunnerTest, AWorkCommandRunsWithNoWorkRunningAndItsFormBuiltWhetherRowsAreSelectedOrNot)
 {
     CWorkRunner& runner = Runner();
-    EXPECT_FALSE(runner.CanRunCommand(ID_CLEAR_EXIF));
+    EXPECT_TRUE(runner.CanRunCommand(ID_CLEAR_EXIF));
     m_host.paths = {"/a.jpg"};
+    EXPECT_TRUE(runner.CanRunCommand(ID_CLEAR_EXIF));
+    m_host.unselected = {0};
     EXPECT_TRUE(runner.CanRunCommand(ID_CLEAR_EXIF));
     m_host.working = true;
     EXPECT_FALSE(runner.CanRunCommand(ID_CLEAR_EXIF));
@@ -250,6 +260,38 @@ TEST_F(CWorkRunnerTest, AWorkCommandRunsOnlyOnASelectionWithNoWorkRunningAndItsF
     }
     for (const CommandId id : {ID_EDIT_METADATA, ID_OPTIONS, ID_CREATE_TEMPLATE, ID_APP_EXIT})
         EXPECT_FALSE(runner.CanRunCommand(id)) << id;
+}
+
+TEST_F(CWorkRunnerTest, AWorkWithNoSelectedRowShowsAnEmptyRangeAndReportsItsSuccessAtOnce)
+{
+    const std::string path = CopyOfImage("exiv2-nikon-d70.jpg");
+    const std::vector<unsigned char> original = ReadBytes(path);
+    m_host.paths = {path};
+    m_host.unselected = {0};
+    CWorkRunner& runner = Runner();
+    runner.RunCommand(ID_CLEAR_EXIF);
+    ASSERT_EQ(m_host.started, std::vector<WorkId>{WORK_CLEAR_EXIF});
+    EXPECT_EQ(RunWork(runner, WORK_CLEAR_EXIF), "\nExif data has been cleared successfully.\n");
+    EXPECT_EQ(m_progress.opens, 1);
+    EXPECT_EQ(m_progress.range, 0);
+    EXPECT_EQ(ReadBytes(path), original);
+}
+
+TEST_F(CWorkRunnerTest, EveryExchangeFileDialogOpensInTheListedFolder)
+{
+    m_host.paths = {"/photos/a.jpg"};
+    m_host.listedFolder = "/photos";
+    constexpr CommandId kDialogCommands[] = {ID_IMPORT_XML, ID_IMPORT_EXCEL, ID_IMPORT_CSV,
+                                             ID_EXPORT_XML, ID_EXPORT_EXCEL, ID_EXPORT_CSV};
+    for (const u32 oneFile : {0u, 1u})
+    {
+        m_options.oneFileExchange = oneFile;
+        CWorkRunner& runner = Runner();
+        for (const CommandId id : kDialogCommands)
+            runner.RunCommand(id);
+    }
+    // Six dialogs in the one-file form, the three imports' in the other.
+    EXPECT_EQ(m_prompts.folders, std::vector<std::string>(9, "/photos"));
 }
 
 TEST_F(CWorkRunnerTest, TheXmlImportAsksForItsFileAndImportsTheChosenOne)
@@ -332,6 +374,79 @@ TEST_F(CWorkRunnerTest, TheEndOfAWorkLogsItsTextWordForWord)
         EXPECT_EQ(m_progress.log, row.log);
         EXPECT_FALSE(m_host.busy);
         EXPECT_EQ(m_host.focusShows, 1);
+    }
+}
+
+TEST_F(CWorkRunnerTest, EveryCodeAWorkCanEndWithIsReportedWithATextOfItsOwn)
+{
+    std::vector<HRESULT> codes = {E_CANNOT_OPEN_FILE, E_FILE_IN_USE, E_WORKBOOK_ROW_REFUSED, E_INVALID_FORMAT_FILE,
+                                  E_NOTIMPL, E_POINTER, E_ABORT, E_FAIL, E_UNEXPECTED, E_ACCESSDENIED, E_HANDLE,
+                                  E_OUTOFMEMORY, E_INVALIDARG};
+    codes.insert(codes.end(), std::begin(kImiResults), std::end(kImiResults));
+    // Every errno the file and system calls can give.
+    for (int err = 1; err < 134; ++err)
+        codes.push_back(HResultFromErrno(err));
+    CWorkRunner& runner = Runner();
+    runner.Context().exchangePath = "/x/out.xls";
+    for (const HRESULT code : codes)
+    {
+        CString prefix;
+        prefix.Format("\nError(%#x): ", static_cast<unsigned>(code));
+        SCOPED_TRACE(prefix.GetString());
+        m_progress.log.clear();
+        runner.OnWorkStart(0, WORK_EXPORT_EXCEL);
+        runner.OnWorkEnd(code, WORK_EXPORT_EXCEL);
+        const std::string& log = m_progress.log;
+        ASSERT_EQ(log.rfind(prefix.GetString(), 0), 0u) << log;
+        EXPECT_GT(log.size(), prefix.GetLength() + 2u) << log;
+        EXPECT_EQ(log.find("Unknown error"), std::string::npos) << log;
+    }
+}
+
+TEST_F(CWorkRunnerTest, TheReportOfAFailedWorkNamesTheFileOfItsFirstFailure)
+{
+    const struct
+    {
+        const char* name;
+        CommandId command;
+        WorkId work;
+        const char* extension;
+        // Makes the export of path fail.
+        std::function<void(const std::string& path)> block;
+        // The report, before and after the file it names.
+        const char* reportBefore;
+        const char* reportAfter;
+    } rows[] = {
+        {"text", ID_EXPORT_CSV, WORK_EXPORT_CSV, ".txt",
+         [](const std::string& path) { std::filesystem::create_directory(path + ".txt"); },
+         "Error(0x80040904): The file ", " cannot be opened."},
+        {"workbook", ID_EXPORT_EXCEL, WORK_EXPORT_EXCEL, ".xls",
+         [](const std::string& path) {
+             // Another program holds the earlier workbook open.
+             const std::filesystem::path workbook(path + ".xls");
+             WriteBytes(workbook.string(), std::vector<unsigned char>{'x'});
+             WriteBytes((workbook.parent_path() / (".~lock." + workbook.filename().string() + "#")).string(), {});
+         },
+         "Error(0x80040905): The program cannot access the file ", ". This file should be closed."},
+    };
+    m_options.oneFileExchange = 0;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        CTempFolder folder;
+        const std::vector<std::string> paths = {folder.PathOf("first.jpg"), folder.PathOf("second.jpg")};
+        for (const std::string& path : paths)
+        {
+            WriteBytes(path, ReadBytes(FixturePath("images", "exiv2-nikon-d70.jpg")));
+            row.block(path);
+        }
+        m_host.paths = paths;
+        m_progress.log.clear();
+        CWorkRunner& runner = Runner();
+        runner.RunCommand(row.command);
+        const std::string log = RunWork(runner, row.work);
+        EXPECT_EQ(log, paths[0] + " ... Fail.\n" + paths[1] + " ... Fail.\n\n" + row.reportBefore + paths[0] +
+                           row.extension + row.reportAfter + "\n");
     }
 }
 
@@ -705,6 +820,52 @@ TEST_F(CWorkRunnerTest, EachOneFileExchangeExportsTheSelectionThenImportsIntoThe
     }
 }
 
+TEST_F(CWorkRunnerTest, AOneFileImportAppliesToTheListedRowsSelectedOrNotAndFinishesEachRowItUpdates)
+{
+    m_options.oneFileExchange = 1;
+    for (const ExchangeCase& c : kExchangeCases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> paths = {CopyOfImage("exiv2-nikon-d70.jpg"),
+                                                CopyOfImage("exiv2-canon-eos-300d.jpg")};
+        const std::string models[] = {ModelOf(paths[0]), ModelOf(paths[1])};
+        m_host.paths = paths;
+        m_host.unselected.clear();
+        m_prompts.chosen = PathOf(std::string("all.") + c.extension);
+        CWorkRunner& runner = Runner();
+        runner.RunCommand(c.exportCommand);
+        for (const std::string& path : paths)
+            ChangeModel(path);
+        m_host.unselected = {0, 1};
+        m_host.refreshed.clear();
+        m_host.finished.clear();
+        runner.RunCommand(c.importCommand);
+        EXPECT_EQ(ModelOf(paths[0]), models[0]);
+        EXPECT_EQ(ModelOf(paths[1]), models[1]);
+        // Each updated row gets its new values, then is deselected (unless focused) and redrawn.
+        EXPECT_EQ(m_host.refreshed, (std::vector<int>{0, 1}));
+        EXPECT_EQ(m_host.finished, (std::vector<int>{0, 1}));
+    }
+}
+
+TEST_F(CWorkRunnerTest, AOneFileWorkbookExportOverAWorkbookInUseLogsItInTheProgressDialogAlone)
+{
+    m_options.oneFileExchange = 1;
+    m_host.paths = {CopyOfImage("exiv2-nikon-d70.jpg")};
+    const std::string target = PathOf("held.xls");
+    WriteBytes(target, std::vector<unsigned char>{'x'});
+    m_folder.Write(".~lock.held.xls#", "");
+    m_prompts.chosen = target;
+    Runner().RunCommand(ID_EXPORT_EXCEL);
+    EXPECT_EQ(m_progress.shows, 1);
+    EXPECT_EQ(m_progress.status, "Export to a single file");
+    EXPECT_EQ(m_progress.log, "Error(0x80040905): The program cannot access the file " + target +
+                                  "\nThis file should be closed.");
+    EXPECT_TRUE(m_prompts.messages.empty());
+    EXPECT_EQ(m_progress.opens, 0);
+    EXPECT_EQ(ReadBytes(target), std::vector<unsigned char>{'x'});
+}
+
 TEST_F(CWorkRunnerTest, AOneFileImportOfAFileThatCannotBeReadSaysSoAndStartsNoWork)
 {
     m_options.oneFileExchange = 1;
@@ -758,11 +919,10 @@ TEST_F(CWorkRunnerTest, TheEditWritesOnlyTheFlaggedTagsIntoEverySelectedFile)
     EXPECT_TRUE(TemporaryFiles().empty());
 }
 
-TEST_F(CWorkRunnerTest, TheEditStartsOnlyOnASelectionWithNoWorkRunning)
+TEST_F(CWorkRunnerTest, TheEditStartsOnlyWithNoWorkRunning)
 {
     CImiMetadata buffer;
     CWorkRunner& runner = Runner();
-    runner.StartEdit(buffer);
     m_host.paths = {"/a.jpg"};
     m_host.working = true;
     runner.StartEdit(buffer);

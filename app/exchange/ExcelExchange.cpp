@@ -196,6 +196,7 @@ HRESULT ExportSingleWorkbook(const std::vector<CString>& files, const CString& e
 {
     if (!RemoveEarlierWorkbook(exchangePath))
     {
+        sink.ShowProgress();
         sink.SetStatusText("Export to a single file");
         CString error;
         error.Format("Error(%#x): ", static_cast<unsigned>(E_FILE_IN_USE));

@@ -24,7 +24,9 @@ public:
     // A road that starts a work calls OnWorkStart once and OnWorkEnd once.
     virtual void OnWorkStart(int count, int workId) = 0;
     virtual void OnWorkEnd(HRESULT result, int workId) = 0;
-    // The progress dialog.
+    // The progress dialog: shown (made when it has no window) for lines a road
+    // logs before any work starts; then as the work goes.
+    virtual void ShowProgress() = 0;
     virtual void SetStatusText(const CString& text) = 0;
     virtual void StepIt() = 0;
     virtual void AppendText(const CString& text) = 0;

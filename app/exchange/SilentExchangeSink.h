@@ -8,6 +8,7 @@ class CSilentExchangeSink : public IExchangeSink
 public:
     void OnWorkStart(int, int) override {}
     void OnWorkEnd(HRESULT, int) override {}
+    void ShowProgress() override {}
     void SetStatusText(const CString&) override {}
     void StepIt() override {}
     void AppendText(const CString&) override {}

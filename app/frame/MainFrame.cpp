@@ -893,11 +893,6 @@ void CMainFrame::ShowItemProperties(const CFileEntry& entry)
     m->currentImage->Close();
 }
 
-int CMainFrame::GetSelectedCount() const
-{
-    return m->fileList->GetSelectedItemCount();
-}
-
 int CMainFrame::GetRowCount() const
 {
     return m->fileList->GetItemCount();
@@ -912,6 +907,11 @@ CString CMainFrame::GetRowPath(int row) const
 {
     const CFileEntry* entry = m->fileList->GetEntryAt(row);
     return entry ? entry->GetPath() : CString();
+}
+
+CString CMainFrame::GetListedFolder() const
+{
+    return m->settings.currentFolder;
 }
 
 void CMainFrame::RefreshRow(int row, const CImiMetadata* metadata)

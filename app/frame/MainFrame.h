@@ -101,10 +101,10 @@ private:
     static const CCommandRow* FindCommandRow(CommandId id);
 
     // The work path's view of the frame.
-    int GetSelectedCount() const override;
     int GetRowCount() const override;
     bool IsRowSelected(int row) const override;
     CString GetRowPath(int row) const override;
+    CString GetListedFolder() const override;
     void RefreshRow(int row, const CImiMetadata* metadata) override;
     void FinishRow(int row) override;
     bool StopWorkers() override;

@@ -33,8 +33,9 @@ CProgressDialog::CProgressDialog(wxWindow* owner, bool showLog, std::function<vo
     m_status = new wxStaticText(this, 1011, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                 wxST_NO_AUTORESIZE | wxALIGN_CENTRE_HORIZONTAL);
     m_progressBar = new wxGauge(this, 1010, 1);
+    // Long lines wrap: a failure's text is read whole without scrolling sideways.
     m_log = new wxTextCtrl(this, 1077, wxEmptyString, wxDefaultPosition, ConvertDialogToPixels(kLogSize),
-                           wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
+                           wxTE_MULTILINE | wxTE_READONLY | wxTE_BESTWRAP);
     m_closeButton = new wxButton(this, wxID_CANCEL, "Close");
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -125,10 +126,15 @@ CProgressDialog* CProgressLog::GetDialog() const
 
 void CProgressLog::Open(int count)
 {
+    Show();
+    m_dialog->SetRange(0, count);
+}
+
+void CProgressLog::Show()
+{
     // A new work while the dialog is still open goes on in the same window.
     if (!GetDialog())
         m_dialog = new CProgressDialog(m_owner, true, m_onClose);
-    m_dialog->SetRange(0, count);
     m_dialog->Show();
     m_dialog->Raise();
 }

@@ -59,6 +59,7 @@ public:
     CProgressLog& operator=(const CProgressLog&) = delete;
 
     void Open(int count) override;
+    void Show() override;
     void StepIt() override;
     void SetStatusText(const CString& text) override;
     void AppendText(const CString& text) override;

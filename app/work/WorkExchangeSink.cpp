@@ -15,6 +15,11 @@ void CWorkExchangeSink::OnWorkEnd(HRESULT result, int workId)
     m_runner.OnWorkEnd(result, workId);
 }
 
+void CWorkExchangeSink::ShowProgress()
+{
+    m_progress.Show();
+}
+
 void CWorkExchangeSink::SetStatusText(const CString& text)
 {
     m_progress.SetStatusText(text);
@@ -46,5 +51,8 @@ void CWorkExchangeSink::OnImageUpdated(const CString& path, CImiImage& image)
     image.GetMetadata(&metadata);
     for (int row = 0; row < m_host.GetRowCount(); ++row)
         if (m_host.GetRowPath(row) == path)
+        {
             m_host.RefreshRow(row, metadata.Get());
+            m_host.FinishRow(row);
+        }
 }

@@ -2,7 +2,8 @@
 // CWorkExchangeSink: what the exchange roads report, passed on to the work
 // path: work start and end to the runner's handlers (as the driver's messages
 // would), the progress dialog's calls, message boxes to the prompts, and an
-// updated image to its row in the list.
+// updated image to its row in the list, which then is finished as a treated
+// row is.
 #include "ExchangeSink.h"
 
 class CWorkRunner;
@@ -19,6 +20,7 @@ public:
 
     void OnWorkStart(int count, int workId) override;
     void OnWorkEnd(HRESULT result, int workId) override;
+    void ShowProgress() override;
     void SetStatusText(const CString& text) override;
     void StepIt() override;
     void AppendText(const CString& text) override;

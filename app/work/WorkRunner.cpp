@@ -119,7 +119,7 @@ bool CWorkRunner::CanRunCommand(CommandId id) const
 
 bool CWorkRunner::CanStartWork() const
 {
-    return !m_host.IsWorking() && m_host.GetSelectedCount() > 0;
+    return !m_host.IsWorking();
 }
 
 void CWorkRunner::StartEdit(const CImiMetadata& buffer)
@@ -138,7 +138,7 @@ void CWorkRunner::RunCommand(CommandId id)
     if (command.oneFile != OneFileRoad::None && m_options.oneFileExchange != 0)
     {
         CString path;
-        if (m_prompts->ChooseFile(*command.oneFileDialog, path))
+        if (m_prompts->ChooseFile(*command.oneFileDialog, m_host.GetListedFolder(), path))
             RunOneFile(id, path);
         return;
     }
@@ -153,7 +153,7 @@ void CWorkRunner::RunCommand(CommandId id)
     case CommandForm::ChooseFile:
     {
         CString path;
-        if (!m_prompts->ChooseFile(*command.dialog, path))
+        if (!m_prompts->ChooseFile(*command.dialog, m_host.GetListedFolder(), path))
             return;
         m_context.exchangePath = path;
         break;
@@ -207,11 +207,10 @@ void CWorkRunner::RunOneFile(CommandId id, const CString& exchangePath)
         hr = ImportSingleText(exchangePath, listed, options, m_sink, unavailable);
         break;
     }
-    // A road that failed before its work started has shown nothing yet.
-    if (FAILED(hr) && !m_workStarted)
-        m_prompts->ShowMessage(hr == E_FILE_IN_USE ? ErrorMessage(hr)
-                                                   : "The file " + exchangePath + " cannot be opened.",
-                               "Vellumar");
+    // A road that failed before its work started has shown nothing yet, but
+    // for a workbook in use, which the progress log names.
+    if (FAILED(hr) && !m_workStarted && hr != E_FILE_IN_USE)
+        m_prompts->ShowMessage("The file " + exchangePath + " cannot be opened.", "Vellumar");
 }
 
 void CWorkRunner::StartWork(WorkId work)
@@ -249,7 +248,10 @@ HRESULT CWorkRunner::OnWorkItem(int row, i32 work)
     m_progress.AppendNewLine();
     m_host.FinishRow(row);
     if (FAILED(hr) && SUCCEEDED(m_firstFailure))
+    {
         m_firstFailure = hr;
+        m_firstFailureFile = m_context.exchangePath;
+    }
     return S_OK;
 }
 
@@ -310,9 +312,13 @@ void CWorkRunner::OnWorkEnd(HRESULT code, i32 work)
         m_progress.AppendNewLine();
     else
     {
+        CString file = m_context.exchangePath;
         if (SUCCEEDED(code) && FAILED(m_firstFailure))
+        {
             code = m_firstFailure;
-        LogEnd(code, kind);
+            file = m_firstFailureFile;
+        }
+        LogEnd(code, kind, file);
         if (FAILED(code))
             return;
     }
@@ -324,11 +330,11 @@ void CWorkRunner::OnWorkEnd(HRESULT code, i32 work)
         }
 }
 
-void CWorkRunner::LogEnd(HRESULT code, const CWorkKind* kind)
+void CWorkRunner::LogEnd(HRESULT code, const CWorkKind* kind, const CString& file)
 {
     if (FAILED(code))
     {
-        const CString message = ErrorMessage(code);
+        const CString message = ErrorMessage(code, file);
         if (message.IsEmpty())
             return;
         CString line;
@@ -355,14 +361,12 @@ void CWorkRunner::LogEnd(HRESULT code, const CWorkKind* kind)
     }
 }
 
-CString CWorkRunner::ErrorMessage(HRESULT code) const
+CString CWorkRunner::ErrorMessage(HRESULT code, const CString& file)
 {
-    if (code == E_IMI_WRITE_NOT_SUPPORTED)
-        return "Feature is not supported.";
     if (code == E_CANNOT_OPEN_FILE)
-        return "The file " + m_context.exchangePath + " cannot be opened.";
+        return "The file " + file + " cannot be opened.";
     if (code == E_FILE_IN_USE)
-        return "The program cannot access the file " + m_context.exchangePath + ". This file should be closed.";
+        return "The program cannot access the file " + file + ". This file should be closed.";
     return GetSystemErrorText(static_cast<u32>(code));
 }
 

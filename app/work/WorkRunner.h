@@ -32,12 +32,13 @@ public:
     void SetPrompts(IWorkPrompts& prompts) { m_prompts = &prompts; }
     IWorkPrompts& Prompts() { return *m_prompts; }
 
-    // True when id is a work command that can run now: its form is built,
-    // rows are selected and no work runs.
+    // True when id is a work command that can run now: its form is built and
+    // no work runs. A work over no selected row reports its success at once;
+    // a one-file import applies to the listed rows, selected or not.
     bool CanRunCommand(CommandId id) const;
     // Runs a work command: its confirmation or file dialog, then its work.
     void RunCommand(CommandId id);
-    // True when rows are selected and no work runs.
+    // True when no work runs.
     bool CanStartWork() const;
     // Starts the edit: the flagged items of buffer, borrowed until the next
     // edit, go into every selected file.
@@ -52,17 +53,17 @@ public:
 
     CWorkContext& Context() { return m_context; }
 
-    // The report text of a failure code; empty when the system has none.
-    CString ErrorMessage(HRESULT code) const;
-
 private:
+    // The report text of a failure code, naming file where the code's text
+    // names one; empty when no table has a text.
+    static CString ErrorMessage(HRESULT code, const CString& file);
     void StartWork(WorkId work);
     // The one-file form of an exchange command (switch 6 on), on this thread:
     // the road sends the work's start and end itself.
     void RunOneFile(CommandId id, const CString& exchangePath);
     HRESULT TreatFile(const CWorkKind& kind, int row, const CString& path);
     HRESULT WriteImage(CImiImage& image, const CString& path, const struct CFileIdentity& identity);
-    void LogEnd(HRESULT code, const CWorkKind* kind);
+    void LogEnd(HRESULT code, const CWorkKind* kind, const CString& file);
 
     IWorkHost& m_host;
     IWorkProgress& m_progress;
@@ -75,4 +76,6 @@ private:
     bool m_workStarted = false;
     // The first failure of the running work; S_OK while every file went well.
     HRESULT m_firstFailure = S_OK;
+    // The file its report names (a later failure names its own in the context).
+    CString m_firstFailureFile;
 };

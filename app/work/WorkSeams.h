@@ -13,11 +13,12 @@ class IWorkHost
 public:
     virtual ~IWorkHost() = default;
 
-    virtual int GetSelectedCount() const = 0;
     virtual int GetRowCount() const = 0;
     virtual bool IsRowSelected(int row) const = 0;
     // The path of a row's file; empty when there is no such row.
     virtual CString GetRowPath(int row) const = 0;
+    // The folder whose files the list shows; empty when none.
+    virtual CString GetListedFolder() const = 0;
     // Gives a row the values of metadata for its columns (null: none).
     virtual void RefreshRow(int row, const CImiMetadata* metadata) = 0;
     // A treated row: deselected unless it has the focus, and redrawn.
@@ -58,8 +59,9 @@ public:
     virtual ~IWorkPrompts() = default;
     // A question with the caption "Confirm" and the buttons Yes and No; true for Yes.
     virtual bool Confirm(const CString& text) = 0;
-    // The file dialog of spec; true, with path set, for OK.
-    virtual bool ChooseFile(const CFileDialogSpec& spec, CString& path) = 0;
+    // The file dialog of spec, opening in folder (none: the dialog's own
+    // choice); true, with path set, for OK.
+    virtual bool ChooseFile(const CFileDialogSpec& spec, const CString& folder, CString& path) = 0;
     // A message box with an OK button and no icon.
     virtual void ShowMessage(const CString& text, const CString& caption) = 0;
 };
@@ -71,6 +73,8 @@ public:
     virtual ~IWorkProgress() = default;
     // Shows the dialog (made anew when it has no window) with the bar's range 0 to count, step 1.
     virtual void Open(int count) = 0;
+    // Shows the dialog, made anew when it has no window, as it stands.
+    virtual void Show() = 0;
     virtual void StepIt() = 0;
     virtual void SetStatusText(const CString& text) = 0;
     // Appends text to the log as it stands (a "%" in it is no format).

@@ -9,7 +9,7 @@ bool CWxWorkPrompts::Confirm(const CString& text)
                         wxYES_NO | wxICON_QUESTION, m_owner) == wxYES;
 }
 
-bool CWxWorkPrompts::ChooseFile(const CFileDialogSpec& spec, CString& path)
+bool CWxWorkPrompts::ChooseFile(const CFileDialogSpec& spec, const CString& folder, CString& path)
 {
     long style = spec.save ? wxFD_SAVE : wxFD_OPEN;
     if (spec.fileMustExist && !spec.save)
@@ -19,7 +19,8 @@ bool CWxWorkPrompts::ChooseFile(const CFileDialogSpec& spec, CString& path)
     wxString name;
     if (spec.proposedName)
         name = wxString(spec.proposedName) + "." + spec.defaultExtension;
-    wxFileDialog dialog(m_owner, wxFileSelectorPromptStr, wxEmptyString, name, spec.filter, style);
+    wxFileDialog dialog(m_owner, wxFileSelectorPromptStr, wxString(folder.GetString(), *wxConvFileName), name,
+                        spec.filter, style);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     // The file system's bytes, whatever their encoding.

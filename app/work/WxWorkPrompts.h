@@ -11,7 +11,7 @@ public:
     explicit CWxWorkPrompts(wxWindow* owner) : m_owner(owner) {}
 
     bool Confirm(const CString& text) override;
-    bool ChooseFile(const CFileDialogSpec& spec, CString& path) override;
+    bool ChooseFile(const CFileDialogSpec& spec, const CString& folder, CString& path) override;
     void ShowMessage(const CString& text, const CString& caption) override;
 
 private:
