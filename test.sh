@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the normal build; the Release build,
-# compiled only; then the libraries, the application's logic and their tests
-# again under the address and undefined-behaviour sanitizers; then the
-# worker-to-UI channel and the workers under the thread sanitizer.
+# Sets up, builds and runs every test: the normal build, one test per process
+# and each test program whole; the Release build, compiled only; then the
+# libraries, the application's logic and their tests again under the address
+# and undefined-behaviour sanitizers; then the worker-to-UI channel and the
+# workers under the thread sanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh

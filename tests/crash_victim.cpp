@@ -6,7 +6,6 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
-#include <poll.h>
 #include <pthread.h>
 #include <stdexcept>
 #include <string>
@@ -61,7 +60,8 @@ void CountWaiting()
         pause();
 }
 
-// As GLib's own threads do: every signal blocked, waiting in poll.
+// As GLib's own threads do: every signal blocked, waiting in a system call
+// (pause, as the sanitizers' poll is not unwound from).
 [[noreturn]] __attribute__((noinline)) void CrashVictimWaitsWithSignalsBlocked()
 {
     sigset_t all;
@@ -69,7 +69,7 @@ void CountWaiting()
     pthread_sigmask(SIG_SETMASK, &all, nullptr);
     CountWaiting();
     for (;;)
-        poll(nullptr, 0, -1);
+        pause();
 }
 
 // "threads.txt" in TMPDIR: the calling thread's id, then the waiting threads' ones; then the null read.
