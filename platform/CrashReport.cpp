@@ -5,6 +5,7 @@
 #include "Minidump.h"
 #include "ProcessMaps.h"
 #include "SignalSafeWriter.h"
+#include "ThreadSnapshot.h"
 
 #include <array>
 #include <atomic>
@@ -138,6 +139,7 @@ struct SCrashSetup
 
 SCrashSetup g_setup;
 CProcessMaps g_maps;
+CThreadSnapshot g_otherThreads;
 std::atomic<pid_t> g_reportingThread{0};
 alignas(16) char g_alternateStack[kAlternateStackSize];
 
@@ -614,6 +616,7 @@ bool LoadDumpSupport(const char* place)
     sigemptyset(&action.sa_mask);
     for (size_t i = 0; i < kFatalSignals.size(); ++i)
         sigaction(kFatalSignals[i], &action, &g_setup.previous[i]);
+    CThreadSnapshot::InstallHandler();
     g_setup.previousTerminate = std::set_terminate(OnTerminate);
     g_setup.installed = true;
     return true;
@@ -625,6 +628,7 @@ void FreeDumpSupport()
         return;
     for (size_t i = 0; i < kFatalSignals.size(); ++i)
         sigaction(kFatalSignals[i], &g_setup.previous[i], nullptr);
+    CThreadSnapshot::RemoveHandler();
     std::set_terminate(g_setup.previousTerminate);
     g_setup.installed = false;
 }
@@ -654,8 +658,11 @@ bool WriteCrashReport(const SCrashEvent& event, const char* place)
 
     if (const int dumpFd = CreateReportFile(g_setup.dumpPath); dumpFd >= 0)
     {
-        WriteMinidump(dumpFd, event, g_maps, g_setup.dumpSystem);
+        // The other threads wait in place while their stacks are copied.
+        g_otherThreads.Take(event.threadId);
+        WriteMinidump(dumpFd, event, g_otherThreads, g_maps, g_setup.dumpSystem);
         fsync(dumpFd);
+        g_otherThreads.Release();
         close(dumpFd);
     }
     return StartReporter();

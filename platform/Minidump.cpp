@@ -3,6 +3,7 @@
 #include "CrashEvent.h"
 #include "ProcessMaps.h"
 #include "SignalSafeWriter.h"
+#include "ThreadSnapshot.h"
 
 #include <cpuid.h>
 #include <csignal>
@@ -299,11 +300,12 @@ private:
     bool m_failed = false;
 };
 
-void FillContext(const ucontext_t& uc, MDRawContextAMD64* out)
+// complete is false for a context that holds only the stack and instruction pointers.
+void FillContext(const ucontext_t& uc, bool complete, MDRawContextAMD64* out)
 {
     Zero(out);
     const greg_t* r = uc.uc_mcontext.gregs;
-    out->contextFlags = kContextAmd64 | kContextControl | kContextInteger | kContextSegments;
+    out->contextFlags = kContextAmd64 | kContextControl | (complete ? kContextInteger | kContextSegments : 0);
     // CSGSFS packs cs, gs, fs and (since Linux 4.8) ss into one word.
     const auto segments = static_cast<uint64_t>(r[REG_CSGSFS]);
     out->cs = static_cast<uint16_t>(segments);
@@ -399,9 +401,32 @@ SMemoryRange CodeRange(uint64_t instruction, const CProcessMaps& maps)
     return {start, end - start};
 }
 
+// One thread as the dump holds it: its context and its stack, written into the file.
+struct SDumpedThread
+{
+    uint32_t threadId;
+    MDLocationDescriptor context;
+    MDMemoryDescriptor stack;
+};
+
+SDumpedThread WriteThread(CDumpFile& file, pid_t threadId, const ucontext_t& registers, bool complete,
+                          const CProcessMaps& maps)
+{
+    MDRawContextAMD64 context;
+    FillContext(registers, complete, &context);
+    const uint32_t contextRva = file.Reserve(sizeof context);
+    file.WriteAt(contextRva, context);
+    const SMemoryRange stack = StackRange(context.rsp, maps);
+    const uint32_t stackRva = file.Reserve(stack.size);
+    file.CopyMemoryAt(stackRva, stack.start, stack.size);
+    return {static_cast<uint32_t>(threadId), {sizeof context, contextRva},
+            {stack.start, {static_cast<uint32_t>(stack.size), stackRva}}};
+}
+
 } // namespace
 
-bool WriteMinidump(int fd, const SCrashEvent& event, const CProcessMaps& maps, const SMinidumpSystem& system)
+bool WriteMinidump(int fd, const SCrashEvent& event, const CThreadSnapshot& others, const CProcessMaps& maps,
+                   const SMinidumpSystem& system)
 {
     CDumpFile file(fd);
     const uint32_t headerRva = file.Reserve(sizeof(MDRawHeader));
@@ -412,17 +437,17 @@ bool WriteMinidump(int fd, const SCrashEvent& event, const CProcessMaps& maps, c
         directory[streams++] = {type, {static_cast<uint32_t>(size), rva}};
     };
 
-    // The crashing thread's registers, shared by the thread list and the exception.
-    MDRawContextAMD64 context;
-    FillContext(*event.context, &context);
-    const uint32_t contextRva = file.Reserve(sizeof context);
-    file.WriteAt(contextRva, context);
-    const MDLocationDescriptor contextLocation{sizeof context, contextRva};
-
-    const SMemoryRange stack = StackRange(context.rsp, maps);
-    const SMemoryRange code = CodeRange(context.rip, maps);
-    const uint32_t stackRva = file.Reserve(stack.size);
-    file.CopyMemoryAt(stackRva, stack.start, stack.size);
+    // The crashing thread first: its context is the exception's as well.
+    static SDumpedThread threads[CThreadSnapshot::kMaxThreads + 1];
+    uint32_t threadCount = 0;
+    threads[threadCount++] = WriteThread(file, event.threadId, *event.context, true, maps);
+    for (size_t i = 0; i < others.Count(); ++i)
+    {
+        const SThreadContext& other = others.Thread(i);
+        threads[threadCount++] = WriteThread(file, other.threadId, other.context, other.complete, maps);
+    }
+    const auto instruction = static_cast<uint64_t>(event.context->uc_mcontext.gregs[REG_RIP]);
+    const SMemoryRange code = CodeRange(instruction, maps);
     const uint32_t codeRva = file.Reserve(code.size);
     file.CopyMemoryAt(codeRva, code.start, code.size);
 
@@ -435,16 +460,19 @@ bool WriteMinidump(int fd, const SCrashEvent& event, const CProcessMaps& maps, c
         addStream(kSystemInfoStream, rva, sizeof info);
     }
     {
-        MDRawThread thread;
-        Zero(&thread);
-        thread.threadId = static_cast<uint32_t>(event.threadId);
-        thread.stack = {stack.start, {static_cast<uint32_t>(stack.size), stackRva}};
-        thread.threadContext = contextLocation;
-        const uint32_t count = 1;
-        const uint32_t rva = file.Reserve(sizeof count + sizeof thread);
-        file.WriteAt(rva, count);
-        file.WriteAt(rva + sizeof count, thread);
-        addStream(kThreadListStream, rva, sizeof count + sizeof thread);
+        const size_t size = sizeof threadCount + threadCount * sizeof(MDRawThread);
+        const uint32_t rva = file.Reserve(size);
+        file.WriteAt(rva, threadCount);
+        for (uint32_t i = 0; i < threadCount; ++i)
+        {
+            MDRawThread thread;
+            Zero(&thread);
+            thread.threadId = threads[i].threadId;
+            thread.stack = threads[i].stack;
+            thread.threadContext = threads[i].context;
+            file.WriteAt(static_cast<uint32_t>(rva + sizeof threadCount + i * sizeof thread), thread);
+        }
+        addStream(kThreadListStream, rva, size);
     }
     {
         const auto count = static_cast<uint32_t>(maps.ModuleCount());
@@ -469,10 +497,11 @@ bool WriteMinidump(int fd, const SCrashEvent& event, const CProcessMaps& maps, c
         addStream(kModuleListStream, rva, size);
     }
     {
-        MDMemoryDescriptor ranges[2];
+        static MDMemoryDescriptor ranges[CThreadSnapshot::kMaxThreads + 2];
         uint32_t count = 0;
-        if (stack.size != 0)
-            ranges[count++] = {stack.start, {static_cast<uint32_t>(stack.size), stackRva}};
+        for (uint32_t i = 0; i < threadCount; ++i)
+            if (threads[i].stack.memory.dataSize != 0)
+                ranges[count++] = threads[i].stack;
         if (code.size != 0)
             ranges[count++] = {code.start, {static_cast<uint32_t>(code.size), codeRva}};
         const size_t size = sizeof count + count * sizeof(MDMemoryDescriptor);
@@ -488,8 +517,8 @@ bool WriteMinidump(int fd, const SCrashEvent& event, const CProcessMaps& maps, c
         // Breakpad's Linux form: the signal as the code, si_code as the flags.
         exception.exceptionRecord.exceptionCode = static_cast<uint32_t>(event.signal != 0 ? event.signal : SIGABRT);
         exception.exceptionRecord.exceptionFlags = static_cast<uint32_t>(event.signalCode);
-        exception.exceptionRecord.exceptionAddress = event.signal != 0 ? event.faultAddress : context.rip;
-        exception.threadContext = contextLocation;
+        exception.exceptionRecord.exceptionAddress = event.signal != 0 ? event.faultAddress : instruction;
+        exception.threadContext = threads[0].context;
         const uint32_t rva = file.Reserve(sizeof exception);
         file.WriteAt(rva, exception);
         addStream(kExceptionStream, rva, sizeof exception);

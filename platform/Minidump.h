@@ -1,10 +1,12 @@
 #pragma once
 // A minidump in the layout Breakpad writes for Linux on x86-64 (header, system
-// information, the crashing thread with its context and stack, modules, the
-// exception, the process's maps and status), written without allocating.
+// information, every thread with its context and stack, the crashing one
+// first, modules, the exception, the process's maps and status), written
+// without allocating.
 #include <cstdint>
 
 class CProcessMaps;
+class CThreadSnapshot;
 struct SCrashEvent;
 
 struct SMinidumpSystem
@@ -16,5 +18,7 @@ struct SMinidumpSystem
     uint32_t kernelBuild;
 };
 
-// Writes the dump to fd from its start; false when a write failed.
-bool WriteMinidump(int fd, const SCrashEvent& event, const CProcessMaps& maps, const SMinidumpSystem& system);
+// Writes the dump to fd from its start; others holds the threads but the
+// crashing one. False when a write failed.
+bool WriteMinidump(int fd, const SCrashEvent& event, const CThreadSnapshot& others, const CProcessMaps& maps,
+                   const SMinidumpSystem& system);

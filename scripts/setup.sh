@@ -7,7 +7,7 @@ packages=(
   libexiv2-dev libxml2-dev libjpeg-dev libtiff-dev libglib2.0-dev
   libgtest-dev libgmock-dev
   libwxgtk3.2-dev libgtk-3-dev xvfb xauth openbox
-  libreoffice-calc-nogui lldb
+  libreoffice-calc-nogui lldb desktop-file-utils xdotool
 )
 
 missing=()

@@ -1,11 +1,13 @@
 #pragma once
 // Two applications of our own, registered for JPEG files and folders in the
-// test's XDG folders, that record how the desktop started them. Install before
-// the first GIO application call of the process: GIO reads the folders once.
+// XDG folders that GIO reads (the run's own, ProcessHome.h), that record how
+// the desktop started them. Install before the first GIO application call of
+// the process: GIO reads the folders once.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -19,8 +21,8 @@ public:
 
     static void Install()
     {
-        const std::string data = Folder("XDG_DATA_HOME");
-        const std::string config = Folder("XDG_CONFIG_HOME");
+        const std::string data = g_get_user_data_dir();
+        const std::string config = g_get_user_config_dir();
         std::filesystem::create_directories(data + "/applications");
         std::filesystem::create_directories(config);
         const std::string recorder = data + "/vellumar-launch-recorder.sh";
@@ -59,13 +61,6 @@ public:
     }
 
 private:
-    static std::string Folder(const char* variable)
-    {
-        const char* value = std::getenv(variable);
-        EXPECT_TRUE(value != nullptr && *value != '\0') << variable << " is not set for the test";
-        return value != nullptr ? value : "/nonexistent";
-    }
-
     static std::string Entry(const char* name, const std::string& recorder, const char* role, const char* types)
     {
         return std::string("[Desktop Entry]\nType=Application\nName=") + name + "\nExec=\"" + recorder + "\" " + role +

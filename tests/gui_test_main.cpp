@@ -1,6 +1,7 @@
 // GoogleTest's entry for the tests that need a display: wx runs without its
 // own main loop, and the tests pump events themselves.
 #include "GuiTestSupport.h"
+#include "ProcessHome.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -201,6 +202,8 @@ int main(int argc, char** argv)
     testing::InitGoogleTest(&argc, argv);
     if (testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
+    // Before GTK reads the folders.
+    StartProcessHome();
     // No accessibility bus and no settings daemon under a test display.
     setenv("NO_AT_BRIDGE", "1", 1);
     setenv("GSETTINGS_BACKEND", "memory", 1);

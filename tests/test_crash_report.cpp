@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -173,6 +175,50 @@ TEST_F(CrashReportTest, TheDumpOpensInLldbAtTheFunctionThatFaulted)
     EXPECT_NE(frame.find(" Tool.beta`"), std::string::npos) << frame;
     EXPECT_NE(frame.find("CrashVictimReadsNullPointer"), std::string::npos) << lldb.output;
     EXPECT_NE(lldb.output.find("SIGSEGV"), std::string::npos) << lldb.output;
+}
+
+// The dump holds every thread, each with the registers and stack that lldb
+// unwinds into the function it waits in, whichever thread faulted; the one
+// that blocks every signal (as GLib's own threads do) among them.
+TEST_F(CrashReportTest, TheDumpHoldsEveryThreadWithItsStack)
+{
+    InstallStubReporter();
+    for (const char* mode : {"threads", "thread"})
+    {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(WIFEXITED(RunProgram(mode)));
+        // The faulting thread's id first, then those of the three waiting threads.
+        std::istringstream listed(ReadWholeFile(m_temp + "/threads.txt"));
+        std::vector<std::string> ids{std::istream_iterator<std::string>(listed), {}};
+        ASSERT_EQ(ids.size(), 4u);
+
+        const SRun lldb = Capture("lldb --batch '" + m_program + "' -c '" + m_temp +
+                                  "/crash.dmp' -o 'thread list' -o 'thread backtrace all' 2>&1");
+        ASSERT_EQ(lldb.status, 0) << lldb.output;
+        // "thread #2: tid = 1234, 0x... libc.so.6`__libc_pause ..."
+        std::set<std::string> dumped;
+        const std::string tid = ": tid = ";
+        for (size_t at = lldb.output.find(tid); at != std::string::npos; at = lldb.output.find(tid, at + 1))
+            dumped.insert(lldb.output.substr(at + tid.size(), lldb.output.find(',', at) - at - tid.size()));
+        // With the main thread when another one faulted.
+        EXPECT_EQ(dumped.size(), std::string(mode) == "threads" ? 4u : 5u) << lldb.output;
+        for (const std::string& id : ids)
+            EXPECT_EQ(dumped.count(id), 1u) << id << "\n" << lldb.output;
+        EXPECT_NE(lldb.output.find("* thread #1: tid = " + ids[0] + ", "), std::string::npos) << lldb.output;
+        EXPECT_NE(lldb.output.find("CrashVictimReadsNullPointer() at"), std::string::npos) << lldb.output;
+        auto count = [&](const std::string& text) {
+            size_t found = 0;
+            for (size_t at = lldb.output.find(text); at != std::string::npos; at = lldb.output.find(text, at + 1))
+                ++found;
+            return found;
+        };
+        EXPECT_EQ(count("::CrashVictimWaits() at"), 2u) << lldb.output;
+#ifndef __SANITIZE_ADDRESS__
+        // The thread that blocks the signals is known by its stack and instruction
+        // pointers alone: lldb unwinds from them, but not in the sanitizer build.
+        EXPECT_EQ(count("::CrashVictimWaitsWithSignalsBlocked() at"), 1u) << lldb.output;
+#endif
+    }
 }
 
 TEST_F(CrashReportTest, AnUncaughtExceptionIsReportedAsAnExceptionOfTheProgram)

@@ -37,3 +37,22 @@ TEST_F(MainFrameTest, AStartThatReopensTheSavedFolderPrintsNoGtkComplaints)
     PumpFor(300);
     CloseFrame();
 }
+
+// The window's icon is the program's own aperture, at every size a desktop asks for.
+TEST_F(MainFrameTest, TheWindowShowsTheProgramsApertureIcon)
+{
+    StartFrame();
+    const wxIconBundle& icons = m_frame->GetIcons();
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(icons.GetIconOfExactSize(wxSize(size, size)).IsOk()) << size;
+    const wxImage image = wxBitmap(icons.GetIconOfExactSize(wxSize(48, 48))).ConvertToImage();
+    ASSERT_TRUE(image.IsOk());
+    // The warm light in the opening at its middle; the corners outside the lens are clear.
+    EXPECT_GT(image.GetRed(24, 24), 180);
+    EXPECT_LT(image.GetBlue(24, 24), 160);
+    ASSERT_TRUE(image.HasAlpha());
+    EXPECT_EQ(image.GetAlpha(0, 0), 0);
+    // The blades, grey-blue, between the opening and the rim.
+    EXPECT_GT(image.GetBlue(24, 8), image.GetRed(24, 8));
+    CloseFrame();
+}

@@ -8,9 +8,9 @@ namespace {
 // A picture whose pixel n (row by row) has the value n in all three channels.
 CPicture Numbered(u32 width, u32 height)
 {
-    std::vector<BYTE> rgb;
-    for (u32 n = 0; n < width * height; ++n)
-        rgb.insert(rgb.end(), {static_cast<BYTE>(n), static_cast<BYTE>(n), static_cast<BYTE>(n)});
+    std::vector<BYTE> rgb(size_t{width} * height * 3);
+    for (size_t i = 0; i < rgb.size(); ++i)
+        rgb[i] = static_cast<BYTE>(i / 3);
     CPicture picture;
     picture.SetPixels(width, height, std::move(rgb));
     return picture;

@@ -1011,7 +1011,7 @@ TEST_F(WorkCommandsTest, ARightClickOnARowLabelAndTheKeyboardInListAndTreeShowTh
 TEST_F(WorkCommandsTest, ADoubleClickOnARowOrThePreviewOpensTheFileWithItsDefaultApplication)
 {
     const std::vector<std::string> paths = ListCopies("images", kPhotos);
-    // In the frame's own home, before the process first asks GIO for an application.
+    // Before the process first asks GIO for an application.
     CFakeDesktopApps::Install();
     const std::string record = Home() + "/launches.txt";
     CFakeDesktopApps::RecordInto(record);

@@ -2,6 +2,7 @@
 
 #include "35mmEquivTable.h"
 #include "AboutDlg.h"
+#include "AppIcon.h"
 #include "BackgroundThreads.h"
 #include "EditMetadataPropertyDlg.h"
 #include "EditMetadataTypeDlg.h"
@@ -34,7 +35,6 @@
 #include "WindowTree.h"
 
 #include <wx/app.h>
-#include <wx/artprov.h>
 #include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
 #include <wx/display.h>
@@ -277,7 +277,7 @@ bool CMainFrame::CreateMainWindow()
                 wxDEFAULT_FRAME_STYLE | wxCLIP_CHILDREN))
         return false;
     SetName("CMainFrame");
-    SetIcon(wxArtProvider::GetIcon("image-x-generic", wxART_FRAME_ICON));
+    SetIcons(AppIcons());
     SetMenuBar(CreateMainMenuBar());
     SetAcceleratorTable(CreateMainAccelerators());
     SetMinSize(kMinimumFrameSize);
