@@ -346,7 +346,6 @@ void CMainFrame::OnPostCreate()
     m->fileList->RebuildColumns();
     RestoreLayout();
     m->dock.Update();
-    m->folderView->SetFocus();
     SetTitle(kMainTitle);
     m->postCreated = true;
 }
@@ -362,7 +361,7 @@ void CMainFrame::RestoreLayout()
                         wxDisplay::GetFromPoint(wxPoint(layout.x + layout.width / 2, layout.y + 8)) != wxNOT_FOUND;
     if (usable)
     {
-        CLayoutSerializer serializer(layout);
+        CLayoutSerializer serializer(layout, WindowManagerFrameSize(*this));
         RestoreToGeometry(serializer);
     }
     else
@@ -415,7 +414,7 @@ bool CMainFrame::IsUsableLayout(const wxString& perspective)
 void CMainFrame::StoreLayout()
 {
     CWindowLayout layout;
-    CLayoutSerializer serializer(layout);
+    CLayoutSerializer serializer(layout, WindowManagerFrameSize(*this));
     SaveGeometry(serializer);
     const wxString perspective = m->dock.SavePerspective();
     const wxScopedCharBuffer utf8 = perspective.utf8_str();
@@ -445,6 +444,9 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
     if (!m->settings.currentFolder.IsEmpty() &&
         SUCCEEDED(CItemIDList::ParseDisplayName(folder, m->settings.currentFolder)))
         m->folderView->SelectFolder(folder);
+    // Once the tree is filled and the saved folder chosen: the views that
+    // this fills must not leave the focus elsewhere.
+    m->folderView->GetTreeCtrl()->SetFocus();
     // Only a folder read takes the cursor down; without one it would stay.
     if (!m->folderReader.IsBusy())
         m->waitCursor.Hide();
@@ -457,13 +459,19 @@ void CMainFrame::OnCharHook(wxKeyEvent& event)
         event.Skip();
         return;
     }
-    const bool shift = event.ShiftDown();
     wxWindow* focus = wxWindow::FindFocus();
+    // Keys of the help window come here too (it is a child frame): its own Tab stays in it.
+    if (!focus || wxGetTopLevelParent(focus) != this)
+    {
+        event.Skip();
+        return;
+    }
+    const bool shift = event.ShiftDown();
     wxWindow* tree = m->folderView->GetTreeCtrl();
     if (IsWithin(focus, tree))
     {
         if (shift)
-            m->propertyView->SetFocus();
+            m->propertyView->FocusLastControl();
         else
             m->fileList->SetFocus();
     }

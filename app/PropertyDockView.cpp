@@ -12,10 +12,12 @@
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/notebook.h>
+#include <wx/propgrid/editors.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/tglbtn.h>
+#include <wx/weakref.h>
 
 namespace {
 
@@ -35,6 +37,47 @@ private:
     bool m_was;
 };
 
+// The tab strip. wxGTK gives a page the focus whenever the program selects it;
+// the strip's pages are empty, and refilling the view for another file must
+// leave the focus where it was (in the file list while the user walks it).
+class CTabStrip : public wxNotebook
+{
+public:
+    using wxNotebook::wxNotebook;
+
+protected:
+    int DoSetSelection(size_t page, int flags) override
+    {
+        const wxWeakRef<wxWindow> focus = FindFocus();
+        const int previous = wxNotebook::DoSetSelection(page, flags);
+        if (focus && FindFocus() != focus)
+            focus->SetFocus();
+        return previous;
+    }
+};
+
+// The editor of the grid's rows: none. Rows only show their values, and an
+// editor control would be one more child of the grid, created hidden on every
+// selection: GTK refuses to move a hidden child when the grid scrolls to the
+// row ("gtk_widget_set_allocation: assertion ... failed").
+class CNoEditor : public wxPGEditor
+{
+public:
+    wxString GetName() const override { return "CNoEditor"; }
+    wxPGWindowList CreateControls(wxPropertyGrid*, wxPGProperty*, const wxPoint&, const wxSize&) const override
+    {
+        return wxPGWindowList(nullptr);
+    }
+    void UpdateControl(wxPGProperty*, wxWindow*) const override {}
+    bool OnEvent(wxPropertyGrid*, wxPGProperty*, wxWindow*, wxEvent&) const override { return false; }
+};
+
+wxPGEditor* RowEditor()
+{
+    static wxPGEditor* const editor = wxPropertyGrid::RegisterEditorClass(new CNoEditor());
+    return editor;
+}
+
 // The row's item data: the tag id or the category's group key.
 u32 ItemDataOf(const wxPGProperty* property)
 {
@@ -51,7 +94,7 @@ CPropertyDockView::CPropertyDockView(wxWindow* parent, const CImiLibrary& librar
                                                      settings.categoryStates))
 {
     SetName("CPropertyDockView");
-    m_tabs = new wxNotebook(this, IDC_PROPERTY_TABS, wxDefaultPosition, wxDefaultSize, wxNB_TOP | wxNB_NOPAGETHEME);
+    m_tabs = new CTabStrip(this, IDC_PROPERTY_TABS, wxDefaultPosition, wxDefaultSize, wxNB_TOP | wxNB_NOPAGETHEME);
     // The strip keeps the height of a row of tabs with or without tabs: sized
     // for none, GTK would draw the tabs added later in too little room.
     m_tabs->AddPage(new wxPanel(m_tabs, wxID_ANY, wxDefaultPosition, wxSize(0, 0)), "Exif");
@@ -175,6 +218,7 @@ void CPropertyDockView::AppendRows(const std::vector<CPropertyRow>& rows)
         {
             property = new wxStringProperty(ToDisplayText(row.name), name, ToDisplayText(row.value));
             property->ChangeFlag(wxPG_PROP_READONLY, true);
+            property->SetEditor(RowEditor());
         }
         property->SetClientData(reinterpret_cast<void*>(static_cast<uintptr_t>(row.itemData)));
         // Tag rows after a category go into it.
@@ -289,10 +333,7 @@ bool CPropertyDockView::HandleTab(wxWindow* focus, bool shift)
     {
         if (shift)
             return false;
-        m_grid->SetFocus();
-        wxPGProperty* first = m_grid->wxPropertyGridInterface::GetFirst(wxPG_ITERATE_ALL);
-        if (!m_grid->GetSelection() && first)
-            m_grid->SelectProperty(first);
+        FocusGrid();
         return true;
     }
     if (IsWithin(focus, m_grid))
@@ -304,8 +345,7 @@ bool CPropertyDockView::HandleTab(wxWindow* focus, bool shift)
         }
         if (!m_editButton->IsEnabled())
             return false;
-        m_editButton->SetFocus();
-        m_editButton->SetDefault();
+        FocusEditButton();
         return true;
     }
     if (focus == m_editButton)
@@ -314,10 +354,32 @@ bool CPropertyDockView::HandleTab(wxWindow* focus, bool shift)
             frame->SetDefaultItem(nullptr);
         if (!shift)
             return false;
-        m_grid->SetFocus();
+        FocusGrid();
         return true;
     }
     return false;
+}
+
+void CPropertyDockView::FocusLastControl()
+{
+    if (m_editButton->IsEnabled())
+        FocusEditButton();
+    else
+        FocusGrid();
+}
+
+void CPropertyDockView::FocusGrid()
+{
+    m_grid->SetFocus();
+    wxPGProperty* first = m_grid->wxPropertyGridInterface::GetFirst(wxPG_ITERATE_ALL);
+    if (!m_grid->GetSelection() && first)
+        m_grid->SelectProperty(first);
+}
+
+void CPropertyDockView::FocusEditButton()
+{
+    m_editButton->SetFocus();
+    m_editButton->SetDefault();
 }
 
 void CPropertyDockView::OnSetFocus(wxFocusEvent& event)

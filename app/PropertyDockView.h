@@ -68,6 +68,8 @@ public:
     // The focus cycle inside the view on Tab (shift: Shift+Tab) from focus;
     // true when the key was used here.
     bool HandleTab(wxWindow* focus, bool shift);
+    // Shift+Tab into the view: the focus to the last control of its cycle.
+    void FocusLastControl();
 
 private:
     // True when the strip shows exactly these tabs.
@@ -77,6 +79,10 @@ private:
     // Puts the selected tab's rows into the grid.
     void FillRows();
     void AppendRows(const std::vector<CPropertyRow>& rows);
+    // The focus to the grid, its first row selected when none is.
+    void FocusGrid();
+    // The focus to the edit button, which becomes the default button.
+    void FocusEditButton();
 
     void OnSetFocus(wxFocusEvent& event);
     void OnTabChanged(wxBookCtrlEvent& event);

@@ -337,6 +337,9 @@ TEST_F(MainFrameTest, TabMovesTheFocusAmongTheViews)
     EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(m_frame->PropertyView()->GetPropertyList()));
     pressTab(false);
     EXPECT_EQ(wxWindow::FindFocus(), tree);
+    // Without a file the edit button is left out: back from the tree to the grid.
+    pressTab(true);
+    EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(m_frame->PropertyView()->GetPropertyList()));
     pressTab(true);
     EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(m_frame->PropertyView()->GetTabCtrl()));
     pressTab(true);
