@@ -117,6 +117,8 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
     d->noticePlace = bottom->Add(lineSize.x, lineSize.y, 1, wxALIGN_CENTER_VERTICAL);
     auto* ok = new wxButton(this, wxID_OK, "OK");
     ok->SetDefault();
+    // Else the first link would have the focus, and Enter would open it.
+    ok->SetFocus();
     bottom->Add(ok, 0, wxALIGN_CENTER_VERTICAL);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
