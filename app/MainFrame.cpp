@@ -59,7 +59,8 @@ constexpr char kFilesPane[] = "Files";
 
 constexpr int kSashSize = 5;
 const wxSize kDefaultFrameSize(1000, 700);
-const wxSize kMinimumFrameSize(320, 240);
+// The views stay usable down to this size: their own minimum sizes fit in it.
+const wxSize kMinimumFrameSize(640, 480);
 
 } // namespace
 
@@ -335,10 +336,21 @@ void CMainFrame::DockViews()
     m->dock.AddPane(m->propertyView, properties);
     wxAuiPaneInfo preview;
     preview.Name(kPreviewPane).Caption("Preview").Right().Layer(0).Row(0).Position(0).BestSize(300, 120);
+
     preview.dock_proportion = 120;
     m->dock.AddPane(m->previewView, preview);
     m->dock.Update();
     m->defaultPerspective = m->dock.SavePerspective();
+}
+
+void CMainFrame::SetMinimumPaneSizes()
+{
+    // What each view needs to stay usable; together they fit in the window's
+    // minimum size. A loaded layout brings its own, or none.
+    m->dock.GetPane(m->fileList).MinSize(FromDIP(wxSize(120, 80)));
+    m->dock.GetPane(m->folderView).MinSize(FromDIP(wxSize(120, 80)));
+    m->dock.GetPane(m->propertyView).MinSize(m->propertyView->GetSmallestUsableSize());
+    m->dock.GetPane(m->previewView).MinSize(FromDIP(wxSize(120, 40)));
 }
 
 void CMainFrame::OnPostCreate()
@@ -354,9 +366,9 @@ void CMainFrame::RestoreLayout()
 {
     CWindowLayout layout;
     const bool saved = m->store.LoadLayout(layout);
-    // A placement that is unusable (or from another display) is left to the default.
-    const bool usable = saved && layout.width >= kMinimumFrameSize.GetWidth() &&
-                        layout.height >= kMinimumFrameSize.GetHeight() && layout.width <= 0x4000 &&
+    // A placement that is unusable (or from another display) is left to the
+    // default; one below the minimum size grows to it.
+    const bool usable = saved && layout.width > 0 && layout.height > 0 && layout.width <= 0x4000 &&
                         layout.height <= 0x4000 &&
                         wxDisplay::GetFromPoint(wxPoint(layout.x + layout.width / 2, layout.y + 8)) != wxNOT_FOUND;
     if (usable)
@@ -375,6 +387,9 @@ void CMainFrame::RestoreLayout()
             m->dock.LoadPerspective(m->defaultPerspective, true);
     }
     ShowForTheFirstTime(*this);
+    // Only once the window is shown: given before, they make wxGTK grow the
+    // restored window by the height of its menu and status bars.
+    SetMinimumPaneSizes();
 }
 
 bool CMainFrame::IsUsableLayout(const wxString& perspective)
@@ -728,7 +743,9 @@ void CMainFrame::OnViewToggle(CommandId id)
 
 void CMainFrame::OnViewDefaultLayout(CommandId)
 {
-    m->dock.LoadPerspective(m->defaultPerspective, true);
+    m->dock.LoadPerspective(m->defaultPerspective, false);
+    SetMinimumPaneSizes();
+    m->dock.Update();
 }
 
 void CMainFrame::OnTreeSelChanged(wxTreeEvent& event)

@@ -1,5 +1,6 @@
 #include "PropertyDockView.h"
 
+#include "DefaultButton.h"
 #include "DisplayText.h"
 #include "ImiImage.h"
 #include "ImiMetadata.h"
@@ -22,6 +23,7 @@
 namespace {
 
 constexpr char kToggleTip[] = "Display selected tags only";
+constexpr int kSmallestGridRows = 4;
 
 // Marks the view's own changes of its tabs, which are not the user's choice.
 class CFillingGuard
@@ -131,8 +133,9 @@ CPropertyDockView::CPropertyDockView(wxWindow* parent, const CImiLibrary& librar
     sizer->Add(m_grid, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, FromDIP(3));
     sizer->Add(frameBox, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, FromDIP(3));
     sizer->Add(m_editButton, 0, wxEXPAND | wxALL, FromDIP(3));
+    // Room for a few rows at least, however small the window.
+    m_grid->SetMinSize(wxSize(FromDIP(120), kSmallestGridRows * m_grid->GetRowHeight() + FromDIP(4)));
     SetSizer(sizer);
-    SetMinSize(wxDLG_UNIT(this, wxSize(159, 182)));
 
     Bind(wxEVT_SET_FOCUS, &CPropertyDockView::OnSetFocus, this);
     m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CPropertyDockView::OnTabChanged, this);
@@ -143,6 +146,11 @@ CPropertyDockView::CPropertyDockView(wxWindow* parent, const CImiLibrary& librar
 }
 
 CPropertyDockView::~CPropertyDockView() = default;
+
+wxSize CPropertyDockView::GetSmallestUsableSize() const
+{
+    return GetSizer()->GetMinSize();
+}
 
 void CPropertyDockView::ShowProperties()
 {
@@ -352,6 +360,7 @@ bool CPropertyDockView::HandleTab(wxWindow* focus, bool shift)
     {
         if (auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxTopLevelWindow))
             frame->SetDefaultItem(nullptr);
+        ShowAsDefault(*m_editButton, false);
         if (!shift)
             return false;
         FocusGrid();
@@ -379,7 +388,7 @@ void CPropertyDockView::FocusGrid()
 void CPropertyDockView::FocusEditButton()
 {
     m_editButton->SetFocus();
-    m_editButton->SetDefault();
+    ShowAsDefault(*m_editButton, true);
 }
 
 void CPropertyDockView::OnSetFocus(wxFocusEvent& event)

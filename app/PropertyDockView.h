@@ -38,6 +38,9 @@ public:
                       const CImiPtr<CImiImage>& currentImage, std::function<void()> showFocused);
     ~CPropertyDockView() override;
 
+    // The size below which its controls no longer fit.
+    wxSize GetSmallestUsableSize() const;
+
     // Fills the tabs and the selected tab's rows from the current image; no
     // tabs when there is none.
     void ShowProperties();
