@@ -336,7 +336,6 @@ void CMainFrame::DockViews()
     m->dock.AddPane(m->propertyView, properties);
     wxAuiPaneInfo preview;
     preview.Name(kPreviewPane).Caption("Preview").Right().Layer(0).Row(0).Position(0).BestSize(300, 120);
-
     preview.dock_proportion = 120;
     m->dock.AddPane(m->previewView, preview);
     m->dock.Update();
@@ -346,7 +345,7 @@ void CMainFrame::DockViews()
 void CMainFrame::SetMinimumPaneSizes()
 {
     // What each view needs to stay usable; together they fit in the window's
-    // minimum size. A loaded layout brings its own, or none.
+    // minimum size. Loading a layout replaces them: they are set after each load.
     m->dock.GetPane(m->fileList).MinSize(FromDIP(wxSize(120, 80)));
     m->dock.GetPane(m->folderView).MinSize(FromDIP(wxSize(120, 80)));
     m->dock.GetPane(m->propertyView).MinSize(m->propertyView->GetSmallestUsableSize());
@@ -387,8 +386,8 @@ void CMainFrame::RestoreLayout()
             m->dock.LoadPerspective(m->defaultPerspective, true);
     }
     ShowForTheFirstTime(*this);
-    // Only once the window is shown: given before, they make wxGTK grow the
-    // restored window by the height of its menu and status bars.
+    // Only once the window has its restored size and is shown: set before, they
+    // made it grow by the height of its menu and status bars.
     SetMinimumPaneSizes();
 }
 
