@@ -53,11 +53,11 @@ protected:
     }
 
     // Presses a key as the user does and runs the event loop until done holds.
-    static bool Press(int key, int modifiers, const std::function<bool()>& done)
+    static bool Press(int key, int modifiers, const std::function<bool()>& done, int timeoutMs = 2000)
     {
         wxUIActionSimulator keys;
         keys.Char(key, modifiers);
-        return PumpUntil(done, 2000);
+        return PumpUntil(done, timeoutMs);
     }
 
     static bool PressUntilFocused(int key, int modifiers, wxWindow* expected)
@@ -233,7 +233,7 @@ TEST_F(KeyboardTest, EscapeClosesTheHelpWindowAndTabStaysInIt)
     for (int press = 0; press < 6; ++press)
     {
         wxWindow* before = wxWindow::FindFocus();
-        Press(WXK_TAB, press % 2 ? wxMOD_SHIFT : wxMOD_NONE, [before] { return wxWindow::FindFocus() != before; });
+        Press(WXK_TAB, press % 2 ? wxMOD_SHIFT : wxMOD_NONE, [before] { return wxWindow::FindFocus() != before; }, 300);
         EXPECT_TRUE(inHelp()) << "Tab " << press << " left the help window";
     }
     EXPECT_TRUE(Press(WXK_ESCAPE, wxMOD_NONE, [&book] { return book.GetController()->GetFrame() == nullptr; }));
