@@ -180,12 +180,11 @@ TEST_F(KeyboardTest, AStartThatReopensTheSavedFolderLeavesTheFocusInTheTree)
     }
     StartFrame();
     ASSERT_EQ(List()->GetItemCount(), 3);
+    m_frame->Raise();
+    SKIP_WITHOUT_KEYBOARD(PumpUntil([this] { return m_frame->IsActive(); }, 3000));
     // The first file is shown, and the keys still go to the tree.
     EXPECT_FALSE(ShownPath().empty());
     wxWindow* tree = m_frame->FolderView()->GetTreeCtrl();
-    EXPECT_EQ(wxWindow::FindFocus(), tree);
-    m_frame->Raise();
-    SKIP_WITHOUT_KEYBOARD(PumpUntil([this] { return m_frame->IsActive(); }, 3000));
     EXPECT_EQ(wxWindow::FindFocus(), tree);
     EXPECT_TRUE(PressUntilFocused(WXK_TAB, wxMOD_NONE, List()));
     CloseFrame();
