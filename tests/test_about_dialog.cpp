@@ -1,5 +1,6 @@
 #include "AboutDlg.h"
 #include "GuiTestSupport.h"
+#include "ModalDialogDriver.h"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -10,6 +11,7 @@
 #include <wx/imagpng.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
+#include <wx/uiaction.h>
 
 #include <set>
 #include <string>
@@ -96,4 +98,33 @@ TEST(CAboutDlg, DrawsThePictureEdgeAndBothLinesOverTheClientArea)
         wxImage::AddHandler(new wxPNGHandler());
     EXPECT_TRUE(shot.ConvertToImage().SaveFile(VELLUMAR_BUILD_DIR "/about.png", wxBITMAP_TYPE_PNG));
     dialog.Hide();
+}
+
+// Enter once opened the first link in a browser: the focus was on it.
+TEST(CAboutDlg, OpensWithTheFocusOnOkWhichIsTheDefaultAndEnterPresses)
+{
+    CAboutDlg dialog(nullptr);
+    wxWindow* focused = nullptr;
+    wxWindow* defaultItem = nullptr;
+    bool active = false;
+    DriveNextDialog([&](wxDialog& running) {
+        active = PumpUntil([&running] { return running.IsActive() && wxWindow::FindFocus(); }, 3000);
+        focused = wxWindow::FindFocus();
+        defaultItem = running.GetDefaultItem();
+        if (active)
+        {
+            wxUIActionSimulator keys;
+            keys.Char(WXK_RETURN);
+            PumpUntil([&running] { return !running.IsModal(); }, 2000);
+        }
+        if (running.IsModal())
+            running.EndModal(wxID_CANCEL);
+    });
+    const int result = dialog.ShowModal();
+    wxWindow* ok = dialog.FindWindow(wxID_OK);
+    EXPECT_EQ(defaultItem, ok);
+    if (!active)
+        GTEST_SKIP() << "the display gives the box no keyboard focus";
+    EXPECT_EQ(focused, ok);
+    EXPECT_EQ(result, wxID_OK);
 }

@@ -264,6 +264,38 @@ TEST_F(CEditMetadataPropertyDlgTest, CancellingABrowseEditorChangesNothing)
     EXPECT_EQ(FlaggedCount(m_buffer), 0);
 }
 
+// OK was the default but drawn like Cancel: GTK's theme marks only a dialog's main action.
+TEST_F(CEditMetadataPropertyDlgTest, OkIsTheDefaultButtonDrawnSoHereAndInTheBrowseEditors)
+{
+    const auto expectDefaultOk = [](wxDialog& dialog) {
+        wxWindow* ok = dialog.FindWindow(wxID_OK);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(dialog.GetDefaultItem(), ok);
+        EXPECT_TRUE(gtk_widget_has_default(ok->GetHandle()));
+        EXPECT_TRUE(gtk_style_context_has_class(gtk_widget_get_style_context(ok->GetHandle()),
+                                                GTK_STYLE_CLASS_SUGGESTED_ACTION));
+        wxWindow* cancel = dialog.FindWindow(wxID_CANCEL);
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_FALSE(gtk_style_context_has_class(gtk_widget_get_style_context(cancel->GetHandle()),
+                                                 GTK_STYLE_CLASS_SUGGESTED_ACTION));
+    };
+    Run([&](CEditMetadataPropertyDlg& dialog) {
+        expectDefaultOk(dialog);
+        DriveNextDialog([&](wxDialog& dates) {
+            expectDefaultOk(dates);
+            Press(dates, wxID_CANCEL);
+        });
+        Press(dialog, kDateTimeOriginalBrowse);
+        dialog.GetTabCtrl()->SetCurSel(1);
+        DriveNextDialog([&](wxDialog& coordinates) {
+            expectDefaultOk(coordinates);
+            Press(coordinates, wxID_CANCEL);
+        });
+        Press(dialog, kLatitudeBrowse);
+        EXPECT_TRUE(Press(dialog, wxID_OK));
+    });
+}
+
 TEST_F(CEditMetadataPropertyDlgTest, RunEditPropertiesDialogAnswersWhetherThereIsAnythingToApply)
 {
     DriveNextDialog([](wxDialog& dialog) { Press(dialog, wxID_OK); });

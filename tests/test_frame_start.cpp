@@ -4,6 +4,7 @@
 #include "35mmEquivTable.h"
 #include "ImiLibrary.h"
 #include "SettingsStore.h"
+#include "FirstShow.h"
 
 // Under a window manager the frame's first show once reached GTK at 2 x 1
 // pixels: a GTK assertion on the menu bar at every start and pixman's
@@ -55,4 +56,41 @@ TEST_F(MainFrameTest, TheWindowShowsTheProgramsApertureIcon)
     // The blades, grey-blue, between the opening and the rim.
     EXPECT_GT(image.GetBlue(24, 8), image.GetRed(24, 8));
     CloseFrame();
+}
+
+// The placement once came back larger by the window manager's frame at every
+// start: wx learns the frame's size only after a process's first window is
+// shown, and the saved size included it.
+TEST_F(MainFrameTest, ARestartRestoresTheSizeThatWasSaved)
+{
+    const CSettingsStore store(DefaultSettingsPaths(m_folder.PathOf("bin/vellumar").c_str()));
+    {
+        CImiLibrary library;
+        const CSettingsRecord settings;
+        const C35mmEquivTable table;
+        ASSERT_TRUE(store.Save(settings, table, library));
+        CWindowLayout layout;
+        layout.x = 60;
+        layout.y = 40;
+        layout.width = 900;
+        layout.height = 640;
+        ASSERT_TRUE(store.SaveLayout(layout));
+    }
+    wxSize shown;
+    for (int start = 0; start < 3; ++start)
+    {
+        SCOPED_TRACE(start);
+        StartFrame();
+        // The frame's size arrives from the window manager after the show.
+        PumpUntil([this] { return WindowManagerFrameSize(*m_frame) != wxSize(0, 0); }, 2000);
+        PumpFor(200);
+        EXPECT_EQ(m_frame->GetSize() - WindowManagerFrameSize(*m_frame), wxSize(900, 640));
+        if (start == 0)
+            shown = m_frame->GetSize();
+        EXPECT_EQ(m_frame->GetSize(), shown);
+        CloseFrame();
+        CWindowLayout saved;
+        ASSERT_TRUE(store.LoadLayout(saved));
+        EXPECT_EQ(wxSize(saved.width, saved.height), wxSize(900, 640));
+    }
 }

@@ -338,6 +338,9 @@ TEST_F(MainFrameTest, TabMovesTheFocusAmongTheViews)
     EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(m_frame->PropertyView()->GetPropertyList()));
     pressTab(false);
     EXPECT_EQ(wxWindow::FindFocus(), tree);
+    // Without a file the edit button is left out: back from the tree to the grid.
+    pressTab(true);
+    EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(m_frame->PropertyView()->GetPropertyList()));
     pressTab(true);
     EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(m_frame->PropertyView()->GetTabCtrl()));
     pressTab(true);
@@ -387,5 +390,47 @@ TEST_F(MainFrameTest, ThePropertyViewHoldsTabsAndAGrid)
     EXPECT_EQ(view->GetTabCount(), 0);
     EXPECT_FALSE(view->GetSelectedTabData(data));
     EXPECT_EQ(view->GetPropertyList()->GetRoot()->GetChildCount(), 0u);
+    CloseFrame();
+}
+
+// Shrunk to 800 x 600 the grid once had too little height for its scroll bar
+// (a GTK assertion); at 640 x 480 it had none, and smaller the side views
+// covered the list. The harness fails the test on any GTK line.
+TEST_F(MainFrameTest, EveryViewStaysUsableDownToTheWindowsMinimumSize)
+{
+    const std::string photos = Home() + "/photos";
+    std::filesystem::create_directories(photos);
+    std::filesystem::copy_file(std::string(VELLUMAR_FIXTURES) + "/images/exiv2-nikon-d70.jpg", photos + "/a.jpg");
+    StartFrame();
+    CItemIDList folder;
+    ASSERT_EQ(CItemIDList::ParseDisplayName(folder, photos.c_str()), S_OK);
+    m_frame->FolderView()->SelectFolder(folder);
+    WaitForFolderRead();
+    CPropertyDockView* properties = m_frame->PropertyView();
+    wxPropertyGrid* grid = properties->GetPropertyList();
+    ASSERT_GT(grid->GetRoot()->GetChildCount(), 0u);
+    const wxSize minimum = m_frame->GetMinSize();
+    for (const wxSize size : {wxSize(1024, 768), wxSize(800, 600), wxSize(640, 480), wxSize(450, 350)})
+    {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        m_frame->SetSize(size);
+        PumpFor(300);
+        EXPECT_EQ(m_frame->GetSize(), wxSize(std::max(size.x, minimum.x), std::max(size.y, minimum.y)));
+        for (wxWindow* view : {static_cast<wxWindow*>(m_frame->FileList()), static_cast<wxWindow*>(m_frame->FolderView()),
+                               static_cast<wxWindow*>(properties), static_cast<wxWindow*>(m_frame->PreviewView())})
+        {
+            const wxAuiPaneInfo& pane = m_frame->DockManager().GetPane(view);
+            SCOPED_TRACE(pane.name.utf8_string());
+            EXPECT_GE(view->GetSize().x, pane.min_size.x);
+            EXPECT_GE(view->GetSize().y, pane.min_size.y);
+            EXPECT_TRUE(m_frame->GetClientRect().Contains(view->GetRect()));
+        }
+        // Side by side: no view covers another.
+        EXPECT_LE(m_frame->FolderView()->GetRect().GetRight(), m_frame->FileList()->GetRect().GetLeft());
+        EXPECT_LE(m_frame->FileList()->GetRect().GetRight(), properties->GetRect().GetLeft());
+        EXPECT_GE(grid->GetSize().y, 4 * grid->GetRowHeight());
+        EXPECT_GE(properties->GetEditButton()->GetRect().GetBottom(), grid->GetRect().GetBottom());
+        EXPECT_LE(properties->GetEditButton()->GetRect().GetBottom(), properties->GetClientSize().y);
+    }
     CloseFrame();
 }

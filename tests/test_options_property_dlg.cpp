@@ -536,6 +536,28 @@ TEST_F(COptionsPropertyDlgTest, EquivPageExportsItsTableAndSaysWhenItCannot)
     EXPECT_STREQ(written[1].model, "E5700");
 }
 
+// The maker column once kept its 165 pixels and cut "OLYMPUS CORPORATION"
+// while the list had room to spare.
+TEST_F(COptionsPropertyDlgTest, EquivPageColumnsShareTheListsWidth)
+{
+    m_records.equivTable.Add("OLYMPUS CORPORATION", "E-M10MarkIII", 2.0);
+    Run(COptionsPage::Equiv35mm, [&](COptionsPropertyDlg& dialog) {
+        wxListCtrl* list = dialog.Get35mmEquivPage()->GetList();
+        PumpFor(200);
+        int total = 0;
+        for (int column = 0; column < list->GetColumnCount(); ++column)
+            total += list->GetColumnWidth(column);
+        EXPECT_NEAR(total, list->GetClientSize().GetWidth(), 2);
+        EXPECT_GT(list->GetColumnWidth(0), list->GetTextExtent("OLYMPUS CORPORATION").x + list->FromDIP(8));
+        // Wider, the columns widen with the list.
+        const int makerWidth = list->GetColumnWidth(0);
+        dialog.SetSize(dialog.GetSize() + wxSize(200, 0));
+        PumpFor(200);
+        EXPECT_GT(list->GetColumnWidth(0), makerWidth);
+        Press(dialog, wxID_CANCEL);
+    });
+}
+
 TEST_F(COptionsPropertyDlgTest, TheFactorDialogRefusesWhatIsNoFactorAndStaysOpen)
 {
     CCustomize35mmEquivDlg dialog(nullptr, "NIKON", "E5700", 1.5);

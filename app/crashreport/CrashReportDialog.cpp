@@ -33,6 +33,10 @@ CCrashReportDialog::CCrashReportDialog(const wxString& program, const wxString& 
                               wxDefaultPosition, FromDIP(wxSize(640, 360)),
                               wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP);
     m_report->SetFont(wxFont(wxFontInfo().Family(wxFONTFAMILY_TELETYPE)));
+    // Setting the text leaves the caret at its end, and the view would open
+    // there; the cause is at the top.
+    m_report->SetInsertionPoint(0);
+    m_report->ShowPosition(0);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->AddStretchSpacer();

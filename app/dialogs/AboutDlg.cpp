@@ -1,5 +1,7 @@
 #include "AboutDlg.h"
 
+#include "DefaultButton.h"
+
 #include <wx/button.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
@@ -116,7 +118,9 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
     d->noticePlace = bottom->Add(lineSize.x, lineSize.y, 1, wxALIGN_CENTER_VERTICAL);
     auto* ok = new wxButton(this, wxID_OK, "OK");
-    ok->SetDefault();
+    ShowAsDefault(*ok, true);
+    // Else the first link would have the focus, and Enter would open it.
+    ok->SetFocus();
     bottom->Add(ok, 0, wxALIGN_CENTER_VERTICAL);
 
     auto* column = new wxBoxSizer(wxVERTICAL);

@@ -1,6 +1,7 @@
 #include "Customize35mmEquivDlg.h"
 
 #include "35mmEquivPageModel.h"
+#include "DefaultButton.h"
 #include "DialogExchange.h"
 
 #include <wx/button.h>
@@ -30,7 +31,7 @@ CCustomize35mmEquivDlg::CCustomize35mmEquivDlg(wxWindow* parent, const CString& 
     makerEdit->SetMinSize(FromDIP(wxSize(260, -1)));
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(grid, 1, wxEXPAND | wxALL, gap * 2);
-    outer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, gap * 2);
+    outer->Add(CreateOkCancelSizer(*this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, gap * 2);
     SetSizerAndFit(outer);
     Bind(wxEVT_BUTTON, &CCustomize35mmEquivDlg::OnOk, this, wxID_OK);
     CentreOnParent();

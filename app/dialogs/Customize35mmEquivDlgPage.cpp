@@ -6,6 +6,7 @@
 #include "OptionsPageLayout.h"
 
 #include <wx/listctrl.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
@@ -47,6 +48,12 @@ constexpr CListColumnRow kColumns[] = {
 };
 static_assert(static_cast<int>(C35mmEquivColumn::Factor) + 1 == sizeof kColumns / sizeof kColumns[0]);
 
+// The designed width, or the heading's in this desktop's font when wider.
+int MinimumColumnWidth(const wxListCtrl& list, const CListColumnRow& column)
+{
+    return std::max(list.FromDIP(column.width), list.GetTextExtent(column.heading).x + list.FromDIP(20));
+}
+
 bool RunFactorDialog(wxWindow* parent, const C35mmEquivItem& item, double& factor)
 {
     CCustomize35mmEquivDlg dialog(parent, item.maker, item.model, item.factor);
@@ -62,10 +69,8 @@ CCustomize35mmEquivDlgPage::CCustomize35mmEquivDlgPage(wxWindow* parent, C35mmEq
     : wxPanel(parent, wxID_ANY), m_table(table), m_model(table), m_factorEditor(RunFactorDialog)
 {
     m_list = new C35mmEquivListCtrl(this, kIdList, m_model);
-    // Widths as designed, but never narrower than the heading in this desktop's font.
     for (const CListColumnRow& column : kColumns)
-        m_list->AppendColumn(column.heading, column.alignment,
-                             std::max(FromDIP(column.width), m_list->GetTextExtent(column.heading).x + FromDIP(20)));
+        m_list->AppendColumn(column.heading, column.alignment, MinimumColumnWidth(*m_list, column));
 
     const int gap = FromDIP(6);
     wxSizer* buttons =
@@ -78,12 +83,37 @@ CCustomize35mmEquivDlgPage::CCustomize35mmEquivDlgPage(wxWindow* parent, C35mmEq
 
     Bind(wxEVT_BUTTON, &CCustomize35mmEquivDlgPage::OnButton, this);
     m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { EditSelected(); });
+    // The list lays its rows out after this event: the widths follow once it has.
+    m_list->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter(&CCustomize35mmEquivDlgPage::ShareColumnWidths);
+    });
     ShowRows();
     if (const long row = m_model.GetInitialRow(); row >= 0)
     {
         m_list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                              wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
         m_list->EnsureVisible(row);
+    }
+}
+
+void CCustomize35mmEquivDlgPage::ShareColumnWidths()
+{
+    int available = m_list->GetClientSize().GetWidth();
+    if (m_list->GetItemCount() > m_list->GetCountPerPage())
+        available -= wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_list);
+    int designed = 0;
+    for (const CListColumnRow& column : kColumns)
+        designed += column.width;
+    int given = 0;
+    for (int index = 0; index < static_cast<int>(std::size(kColumns)); ++index)
+    {
+        const CListColumnRow& column = kColumns[index];
+        const bool last = index + 1 == static_cast<int>(std::size(kColumns));
+        const int share = last ? available - given : available * column.width / designed;
+        const int width = std::max(share, MinimumColumnWidth(*m_list, column));
+        m_list->SetColumnWidth(index, width);
+        given += width;
     }
 }
 

@@ -44,6 +44,8 @@ private:
     void ExportTable();
     long SelectedRow() const;
     void ShowRows();
+    // The columns share the list's width in their designed proportions.
+    void ShareColumnWidths();
 
     C35mmEquivTable& m_table;
     C35mmEquivPageModel m_model;

@@ -1,5 +1,6 @@
 #include "EditDateTimeDlg.h"
 
+#include "DefaultButton.h"
 #include "DialogExchange.h"
 #include "ImiVarDateTime.h"
 
@@ -101,7 +102,7 @@ CEditDateTimeDlg::CEditDateTimeDlg(wxWindow* parent)
 
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(grid, 1, wxEXPAND | wxALL, FromDIP(10));
-    outer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, FromDIP(10));
+    outer->Add(CreateOkCancelSizer(*this), 0, wxEXPAND | wxALL, FromDIP(10));
     SetSizerAndFit(outer);
 
     Bind(wxEVT_RADIOBUTTON, &CEditDateTimeDlg::OnMode, this, kIdModeSet, kIdModeSubtract);

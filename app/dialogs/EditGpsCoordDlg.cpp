@@ -1,5 +1,6 @@
 #include "EditGpsCoordDlg.h"
 
+#include "DefaultButton.h"
 #include "DialogExchange.h"
 
 #include <wx/button.h>
@@ -87,7 +88,7 @@ CEditGpsCoordDlg::CEditGpsCoordDlg(wxWindow* parent, u32 maxDegrees)
     }
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(grid, 1, wxEXPAND | wxALL, FromDIP(10));
-    outer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, FromDIP(10));
+    outer->Add(CreateOkCancelSizer(*this), 0, wxEXPAND | wxALL, FromDIP(10));
     SetSizerAndFit(outer);
 
     Bind(wxEVT_RADIOBUTTON, &CEditGpsCoordDlg::OnForm, this, kIdFormNone, kIdFormDecimalDegrees);

@@ -1,5 +1,6 @@
 #include "EditMetadataPropertyDlg.h"
 
+#include "DefaultButton.h"
 #include "DialogExchange.h"
 #include "DialogTabCtrl.h"
 #include "EditBufferFlags.h"
@@ -36,7 +37,7 @@ CEditMetadataPropertyDlg::CEditMetadataPropertyDlg(wxWindow* parent, const CImiL
 
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(m_tabs, 1, wxEXPAND | wxALL, FromDIP(8));
-    outer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
+    outer->Add(CreateOkCancelSizer(*this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
     SetSizerAndFit(outer);
     SetMinSize(GetSize());
     Bind(wxEVT_BUTTON, &CEditMetadataPropertyDlg::OnOk, this, wxID_OK);

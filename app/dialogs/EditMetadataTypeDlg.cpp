@@ -1,6 +1,7 @@
 #include "EditMetadataTypeDlg.h"
 
 #include "CFormat.h"
+#include "DefaultButton.h"
 #include "DialogExchange.h"
 #include "EditBufferFlags.h"
 #include "ImiLibrary.h"
@@ -180,7 +181,7 @@ void CEditMetadataTypeDlg::Finish(wxWindow* valueControl, const char* valueLabel
     outer->Add(new wxStaticText(this, wxID_ANY, valueLabel), 0, wxLEFT | wxRIGHT | wxTOP, border);
     outer->Add(valueControl, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, border);
     outer->Add(description, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, border);
-    outer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, border);
+    outer->Add(CreateOkCancelSizer(*this), 0, wxEXPAND | wxALL, border);
     SetSizerAndFit(outer);
     valueControl->MoveBeforeInTabOrder(description);
     valueControl->SetFocus();

@@ -3,6 +3,7 @@
 #include "Customize35mmEquivDlgPage.h"
 #include "CustomizeColumnsDlgPage.h"
 #include "CustomizeExportDlgPage.h"
+#include "DefaultButton.h"
 #include "DialogTabCtrl.h"
 #include "OptionsRecords.h"
 #include "SettingsDlgPage.h"
@@ -36,7 +37,7 @@ COptionsPropertyDlg::COptionsPropertyDlg(wxWindow* parent, const CImiLibrary& li
 
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(m_tabs, 1, wxEXPAND | wxALL, FromDIP(8));
-    outer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
+    outer->Add(CreateOkCancelSizer(*this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
     SetSizerAndFit(outer);
     Bind(wxEVT_BUTTON, &COptionsPropertyDlg::OnOk, this, wxID_OK);
     CentreOnParent();

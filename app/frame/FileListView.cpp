@@ -4,6 +4,8 @@
 #include "ImiLibrary.h"
 #include "SystemImageList.h"
 
+#include <wx/utils.h>
+
 #include <algorithm>
 
 CFileListView::CFileListView(wxWindow* parent, std::vector<CColumnSetting>* columns, const CImiLibrary* library,
@@ -16,6 +18,8 @@ CFileListView::CFileListView(wxWindow* parent, std::vector<CColumnSetting>* colu
     SetImageList(m_images->GetImageList(), wxIMAGE_LIST_SMALL);
     Bind(wxEVT_LIST_COL_CLICK, &CFileListView::OnColumnClick, this);
     Bind(wxEVT_LIST_COL_END_DRAG, &CFileListView::OnColumnEndDrag, this);
+    Bind(wxEVT_KEY_DOWN, &CFileListView::OnKeyDown, this);
+    Bind(wxEVT_LIST_ITEM_FOCUSED, &CFileListView::OnItemFocused, this);
 }
 
 CFileEntry* CFileListView::GetFocusedEntry() const
@@ -145,6 +149,71 @@ wxString CFileListView::OnGetItemText(long item, long column) const
 int CFileListView::OnGetItemImage(long) const
 {
     return m_images->GetFileIconIndex();
+}
+
+void CFileListView::OnItemFocused(wxListEvent& event)
+{
+    event.Skip();
+    if (!m_extendingSelection && !wxGetKeyState(WXK_SHIFT))
+        m_selectionAnchor = event.GetIndex();
+}
+
+void CFileListView::OnKeyDown(wxKeyEvent& event)
+{
+    // wx's own list extends a Shift selection only from a row the user chose
+    // with a click or a plain arrow key; the row the program focused (the
+    // folder's first file) would lose the selection instead.
+    const long count = static_cast<long>(GetItemCount());
+    const long focused = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
+    if (event.GetModifiers() != wxMOD_SHIFT || count == 0 || focused < 0)
+    {
+        event.Skip();
+        return;
+    }
+    const long page = std::max(GetCountPerPage() - 1, 1);
+    long target = focused;
+    switch (event.GetKeyCode())
+    {
+    case WXK_UP:
+        target = focused - 1;
+        break;
+    case WXK_DOWN:
+        target = focused + 1;
+        break;
+    case WXK_PAGEUP:
+        target = focused - page;
+        break;
+    case WXK_PAGEDOWN:
+        target = focused + page;
+        break;
+    case WXK_HOME:
+        target = 0;
+        break;
+    case WXK_END:
+        target = count - 1;
+        break;
+    default:
+        event.Skip();
+        return;
+    }
+    ExtendSelectionTo(std::clamp(target, 0L, count - 1));
+}
+
+void CFileListView::ExtendSelectionTo(long row)
+{
+    const long anchor = std::clamp(m_selectionAnchor, 0L, static_cast<long>(GetItemCount()) - 1);
+    const long first = std::min(anchor, row);
+    const long last = std::max(anchor, row);
+    for (long at = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); at >= 0;
+         at = GetNextItem(at, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        if (at < first || at > last)
+            SetItemState(at, 0, wxLIST_STATE_SELECTED);
+    for (long at = first; at <= last; ++at)
+        SetItemState(at, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    m_extendingSelection = true;
+    SetItemState(row, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    m_extendingSelection = false;
+    EnsureVisible(row);
 }
 
 void CFileListView::OnColumnClick(wxListEvent& event)

@@ -52,6 +52,10 @@ protected:
     int OnGetItemImage(long item) const override;
 
 private:
+    void OnKeyDown(wxKeyEvent& event);
+    void OnItemFocused(wxListEvent& event);
+    // Selects the rows from the anchor to row, and only those, and focuses row.
+    void ExtendSelectionTo(long row);
     void OnColumnClick(wxListEvent& event);
     void OnColumnEndDrag(wxListEvent& event);
     void StoreColumnWidths();
@@ -65,5 +69,8 @@ private:
     bool m_sortDescending = false;
     bool m_restoringStates = false;
     bool m_sortHeld = false;
+    // The row a Shift+arrow selection extends from: the one focused last without Shift.
+    long m_selectionAnchor = 0;
+    bool m_extendingSelection = false;
     std::vector<int> m_heldClicks;
 };

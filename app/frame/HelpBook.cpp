@@ -42,17 +42,30 @@ public:
     }
 };
 
-// The help frame, put on the display at its size before wx shows it (see ShowForTheFirstTime).
+// The help frame, put on the display at its size before wx shows it (see
+// ShowForTheFirstTime); Escape closes it.
 class CHelpFrame : public wxHtmlHelpFrame
 {
 public:
-    using wxHtmlHelpFrame::wxHtmlHelpFrame;
+    explicit CHelpFrame(wxHtmlHelpData* data) : wxHtmlHelpFrame(data)
+    {
+        Bind(wxEVT_CHAR_HOOK, &CHelpFrame::OnCharHook, this);
+    }
 
     bool Show(bool show = true) override
     {
         if (show && !IsShown())
             RealizeForFirstShow(*this);
         return wxHtmlHelpFrame::Show(show);
+    }
+
+private:
+    void OnCharHook(wxKeyEvent& event)
+    {
+        if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
+            Close();
+        else
+            event.Skip();
     }
 };
 

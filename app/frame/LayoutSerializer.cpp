@@ -3,7 +3,7 @@
 bool CLayoutSerializer::SaveField(const wxString& name, int value) const
 {
     if (i32* field = Field(name))
-        *field = value;
+        *field = value - FrameShare(name);
     return true;
 }
 
@@ -12,8 +12,17 @@ bool CLayoutSerializer::RestoreField(const wxString& name, int* value)
     i32* field = Field(name);
     if (!field)
         return false;
-    *value = *field;
+    *value = *field + FrameShare(name);
     return true;
+}
+
+int CLayoutSerializer::FrameShare(const wxString& name) const
+{
+    if (name == "w")
+        return m_frame.GetWidth();
+    if (name == "h")
+        return m_frame.GetHeight();
+    return 0;
 }
 
 i32* CLayoutSerializer::Field(const wxString& name) const

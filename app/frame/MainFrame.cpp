@@ -59,7 +59,8 @@ constexpr char kFilesPane[] = "Files";
 
 constexpr int kSashSize = 5;
 const wxSize kDefaultFrameSize(1000, 700);
-const wxSize kMinimumFrameSize(320, 240);
+// The views stay usable down to this size: their own minimum sizes fit in it.
+const wxSize kMinimumFrameSize(640, 480);
 
 } // namespace
 
@@ -341,12 +342,21 @@ void CMainFrame::DockViews()
     m->defaultPerspective = m->dock.SavePerspective();
 }
 
+void CMainFrame::SetMinimumPaneSizes()
+{
+    // What each view needs to stay usable; together they fit in the window's
+    // minimum size. Loading a layout replaces them: they are set after each load.
+    m->dock.GetPane(m->fileList).MinSize(FromDIP(wxSize(120, 80)));
+    m->dock.GetPane(m->folderView).MinSize(FromDIP(wxSize(120, 80)));
+    m->dock.GetPane(m->propertyView).MinSize(m->propertyView->GetSmallestUsableSize());
+    m->dock.GetPane(m->previewView).MinSize(FromDIP(wxSize(120, 40)));
+}
+
 void CMainFrame::OnPostCreate()
 {
     m->fileList->RebuildColumns();
     RestoreLayout();
     m->dock.Update();
-    m->folderView->SetFocus();
     SetTitle(kMainTitle);
     m->postCreated = true;
 }
@@ -355,14 +365,14 @@ void CMainFrame::RestoreLayout()
 {
     CWindowLayout layout;
     const bool saved = m->store.LoadLayout(layout);
-    // A placement that is unusable (or from another display) is left to the default.
-    const bool usable = saved && layout.width >= kMinimumFrameSize.GetWidth() &&
-                        layout.height >= kMinimumFrameSize.GetHeight() && layout.width <= 0x4000 &&
+    // A placement that is unusable (or from another display) is left to the
+    // default; one below the minimum size grows to it.
+    const bool usable = saved && layout.width > 0 && layout.height > 0 && layout.width <= 0x4000 &&
                         layout.height <= 0x4000 &&
                         wxDisplay::GetFromPoint(wxPoint(layout.x + layout.width / 2, layout.y + 8)) != wxNOT_FOUND;
     if (usable)
     {
-        CLayoutSerializer serializer(layout);
+        CLayoutSerializer serializer(layout, WindowManagerFrameSize(*this));
         RestoreToGeometry(serializer);
     }
     else
@@ -376,6 +386,9 @@ void CMainFrame::RestoreLayout()
             m->dock.LoadPerspective(m->defaultPerspective, true);
     }
     ShowForTheFirstTime(*this);
+    // Only once the window has its restored size and is shown: set before, they
+    // made it grow by the height of its menu and status bars.
+    SetMinimumPaneSizes();
 }
 
 bool CMainFrame::IsUsableLayout(const wxString& perspective)
@@ -415,7 +428,7 @@ bool CMainFrame::IsUsableLayout(const wxString& perspective)
 void CMainFrame::StoreLayout()
 {
     CWindowLayout layout;
-    CLayoutSerializer serializer(layout);
+    CLayoutSerializer serializer(layout, WindowManagerFrameSize(*this));
     SaveGeometry(serializer);
     const wxString perspective = m->dock.SavePerspective();
     const wxScopedCharBuffer utf8 = perspective.utf8_str();
@@ -445,6 +458,9 @@ void CMainFrame::OnIdle(wxIdleEvent& event)
     if (!m->settings.currentFolder.IsEmpty() &&
         SUCCEEDED(CItemIDList::ParseDisplayName(folder, m->settings.currentFolder)))
         m->folderView->SelectFolder(folder);
+    // Once the tree is filled and the saved folder chosen: the views that
+    // this fills must not leave the focus elsewhere.
+    m->folderView->GetTreeCtrl()->SetFocus();
     // Only a folder read takes the cursor down; without one it would stay.
     if (!m->folderReader.IsBusy())
         m->waitCursor.Hide();
@@ -457,13 +473,19 @@ void CMainFrame::OnCharHook(wxKeyEvent& event)
         event.Skip();
         return;
     }
-    const bool shift = event.ShiftDown();
     wxWindow* focus = wxWindow::FindFocus();
+    // Keys of the help window come here too (it is a child frame): its own Tab stays in it.
+    if (!focus || wxGetTopLevelParent(focus) != this)
+    {
+        event.Skip();
+        return;
+    }
+    const bool shift = event.ShiftDown();
     wxWindow* tree = m->folderView->GetTreeCtrl();
     if (IsWithin(focus, tree))
     {
         if (shift)
-            m->propertyView->SetFocus();
+            m->propertyView->FocusLastControl();
         else
             m->fileList->SetFocus();
     }
@@ -720,7 +742,9 @@ void CMainFrame::OnViewToggle(CommandId id)
 
 void CMainFrame::OnViewDefaultLayout(CommandId)
 {
-    m->dock.LoadPerspective(m->defaultPerspective, true);
+    m->dock.LoadPerspective(m->defaultPerspective, false);
+    SetMinimumPaneSizes();
+    m->dock.Update();
 }
 
 void CMainFrame::OnTreeSelChanged(wxTreeEvent& event)

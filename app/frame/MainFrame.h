@@ -117,6 +117,7 @@ private:
     void LoadSettings();
     void SaveSettings();
     void DockViews();
+    void SetMinimumPaneSizes();
     void RestoreLayout();
     bool IsUsableLayout(const wxString& perspective);
     void StoreLayout();

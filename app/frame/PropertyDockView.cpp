@@ -1,5 +1,6 @@
 #include "PropertyDockView.h"
 
+#include "DefaultButton.h"
 #include "DisplayText.h"
 #include "ImiImage.h"
 #include "ImiMetadata.h"
@@ -12,14 +13,17 @@
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/notebook.h>
+#include <wx/propgrid/editors.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/tglbtn.h>
+#include <wx/weakref.h>
 
 namespace {
 
 constexpr char kToggleTip[] = "Display selected tags only";
+constexpr int kSmallestGridRows = 4;
 
 // Marks the view's own changes of its tabs, which are not the user's choice.
 class CFillingGuard
@@ -34,6 +38,47 @@ private:
     bool& m_filling;
     bool m_was;
 };
+
+// The tab strip. wxGTK gives a page the focus whenever the program selects it;
+// the strip's pages are empty, and refilling the view for another file must
+// leave the focus where it was (in the file list while the user walks it).
+class CTabStrip : public wxNotebook
+{
+public:
+    using wxNotebook::wxNotebook;
+
+protected:
+    int DoSetSelection(size_t page, int flags) override
+    {
+        const wxWeakRef<wxWindow> focus = FindFocus();
+        const int previous = wxNotebook::DoSetSelection(page, flags);
+        if (focus && FindFocus() != focus)
+            focus->SetFocus();
+        return previous;
+    }
+};
+
+// The editor of the grid's rows: none. Rows only show their values, and an
+// editor control would be one more child of the grid, created hidden on every
+// selection: GTK refuses to move a hidden child when the grid scrolls to the
+// row ("gtk_widget_set_allocation: assertion ... failed").
+class CNoEditor : public wxPGEditor
+{
+public:
+    wxString GetName() const override { return "CNoEditor"; }
+    wxPGWindowList CreateControls(wxPropertyGrid*, wxPGProperty*, const wxPoint&, const wxSize&) const override
+    {
+        return wxPGWindowList(nullptr);
+    }
+    void UpdateControl(wxPGProperty*, wxWindow*) const override {}
+    bool OnEvent(wxPropertyGrid*, wxPGProperty*, wxWindow*, wxEvent&) const override { return false; }
+};
+
+wxPGEditor* RowEditor()
+{
+    static wxPGEditor* const editor = wxPropertyGrid::RegisterEditorClass(new CNoEditor());
+    return editor;
+}
 
 // The row's item data: the tag id or the category's group key.
 u32 ItemDataOf(const wxPGProperty* property)
@@ -51,7 +96,7 @@ CPropertyDockView::CPropertyDockView(wxWindow* parent, const CImiLibrary& librar
                                                      settings.categoryStates))
 {
     SetName("CPropertyDockView");
-    m_tabs = new wxNotebook(this, IDC_PROPERTY_TABS, wxDefaultPosition, wxDefaultSize, wxNB_TOP | wxNB_NOPAGETHEME);
+    m_tabs = new CTabStrip(this, IDC_PROPERTY_TABS, wxDefaultPosition, wxDefaultSize, wxNB_TOP | wxNB_NOPAGETHEME);
     // The strip keeps the height of a row of tabs with or without tabs: sized
     // for none, GTK would draw the tabs added later in too little room.
     m_tabs->AddPage(new wxPanel(m_tabs, wxID_ANY, wxDefaultPosition, wxSize(0, 0)), "Exif");
@@ -88,8 +133,9 @@ CPropertyDockView::CPropertyDockView(wxWindow* parent, const CImiLibrary& librar
     sizer->Add(m_grid, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, FromDIP(3));
     sizer->Add(frameBox, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, FromDIP(3));
     sizer->Add(m_editButton, 0, wxEXPAND | wxALL, FromDIP(3));
+    // Room for a few rows at least, however small the window.
+    m_grid->SetMinSize(wxSize(FromDIP(120), kSmallestGridRows * m_grid->GetRowHeight() + FromDIP(4)));
     SetSizer(sizer);
-    SetMinSize(wxDLG_UNIT(this, wxSize(159, 182)));
 
     Bind(wxEVT_SET_FOCUS, &CPropertyDockView::OnSetFocus, this);
     m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CPropertyDockView::OnTabChanged, this);
@@ -100,6 +146,11 @@ CPropertyDockView::CPropertyDockView(wxWindow* parent, const CImiLibrary& librar
 }
 
 CPropertyDockView::~CPropertyDockView() = default;
+
+wxSize CPropertyDockView::GetSmallestUsableSize() const
+{
+    return GetSizer()->GetMinSize();
+}
 
 void CPropertyDockView::ShowProperties()
 {
@@ -175,6 +226,7 @@ void CPropertyDockView::AppendRows(const std::vector<CPropertyRow>& rows)
         {
             property = new wxStringProperty(ToDisplayText(row.name), name, ToDisplayText(row.value));
             property->ChangeFlag(wxPG_PROP_READONLY, true);
+            property->SetEditor(RowEditor());
         }
         property->SetClientData(reinterpret_cast<void*>(static_cast<uintptr_t>(row.itemData)));
         // Tag rows after a category go into it.
@@ -289,10 +341,7 @@ bool CPropertyDockView::HandleTab(wxWindow* focus, bool shift)
     {
         if (shift)
             return false;
-        m_grid->SetFocus();
-        wxPGProperty* first = m_grid->wxPropertyGridInterface::GetFirst(wxPG_ITERATE_ALL);
-        if (!m_grid->GetSelection() && first)
-            m_grid->SelectProperty(first);
+        FocusGrid();
         return true;
     }
     if (IsWithin(focus, m_grid))
@@ -304,20 +353,42 @@ bool CPropertyDockView::HandleTab(wxWindow* focus, bool shift)
         }
         if (!m_editButton->IsEnabled())
             return false;
-        m_editButton->SetFocus();
-        m_editButton->SetDefault();
+        FocusEditButton();
         return true;
     }
     if (focus == m_editButton)
     {
         if (auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxTopLevelWindow))
             frame->SetDefaultItem(nullptr);
+        ShowAsDefault(*m_editButton, false);
         if (!shift)
             return false;
-        m_grid->SetFocus();
+        FocusGrid();
         return true;
     }
     return false;
+}
+
+void CPropertyDockView::FocusLastControl()
+{
+    if (m_editButton->IsEnabled())
+        FocusEditButton();
+    else
+        FocusGrid();
+}
+
+void CPropertyDockView::FocusGrid()
+{
+    m_grid->SetFocus();
+    wxPGProperty* first = m_grid->wxPropertyGridInterface::GetFirst(wxPG_ITERATE_ALL);
+    if (!m_grid->GetSelection() && first)
+        m_grid->SelectProperty(first);
+}
+
+void CPropertyDockView::FocusEditButton()
+{
+    m_editButton->SetFocus();
+    ShowAsDefault(*m_editButton, true);
 }
 
 void CPropertyDockView::OnSetFocus(wxFocusEvent& event)

@@ -38,6 +38,9 @@ public:
                       const CImiPtr<CImiImage>& currentImage, std::function<void()> showFocused);
     ~CPropertyDockView() override;
 
+    // The size below which its controls no longer fit.
+    wxSize GetSmallestUsableSize() const;
+
     // Fills the tabs and the selected tab's rows from the current image; no
     // tabs when there is none.
     void ShowProperties();
@@ -68,6 +71,8 @@ public:
     // The focus cycle inside the view on Tab (shift: Shift+Tab) from focus;
     // true when the key was used here.
     bool HandleTab(wxWindow* focus, bool shift);
+    // Shift+Tab into the view: the focus to the last control of its cycle.
+    void FocusLastControl();
 
 private:
     // True when the strip shows exactly these tabs.
@@ -77,6 +82,10 @@ private:
     // Puts the selected tab's rows into the grid.
     void FillRows();
     void AppendRows(const std::vector<CPropertyRow>& rows);
+    // The focus to the grid, its first row selected when none is.
+    void FocusGrid();
+    // The focus to the edit button, which becomes the default button.
+    void FocusEditButton();
 
     void OnSetFocus(wxFocusEvent& event);
     void OnTabChanged(wxBookCtrlEvent& event);

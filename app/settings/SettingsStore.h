@@ -26,6 +26,7 @@ struct CWindowLayout
 {
     i32 x = 0;
     i32 y = 0;
+    // Without the window manager's frame.
     i32 width = 0;
     i32 height = 0;
     u32 maximized = 0;

@@ -14,3 +14,8 @@ void ShowForTheFirstTime(wxTopLevelWindow& window)
     RealizeForFirstShow(window);
     window.Show();
 }
+
+wxSize WindowManagerFrameSize(const wxTopLevelWindow& window)
+{
+    return wxSize(window.m_decorSize.left + window.m_decorSize.right, window.m_decorSize.top + window.m_decorSize.bottom);
+}

@@ -1,5 +1,7 @@
 #pragma once
 // Showing a top-level window for the first time without GTK's complaints.
+#include <wx/gdicmn.h>
+
 class wxTopLevelWindow;
 
 // Shows window. Under a window manager wxGTK holds a window's first show back
@@ -9,6 +11,12 @@ class wxTopLevelWindow;
 // >= 0' failed"). A window that exists on the display before it is shown is
 // shown at once, at its size.
 void ShowForTheFirstTime(wxTopLevelWindow& window);
+
+// The size the window manager's frame adds around window, as wx knows it: 0 x 0
+// until the manager has told it, which for a process's first window is after
+// its first show. wx sizes a window with its frame; one whose frame was not
+// known keeps its own size when the frame arrives and grows by the frame.
+wxSize WindowManagerFrameSize(const wxTopLevelWindow& window);
 
 // The part of ShowForTheFirstTime that comes before the show, for windows that a
 // library shows itself (the help frame): puts window on the display at its size.
