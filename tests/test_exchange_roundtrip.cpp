@@ -18,6 +18,7 @@
 #include "CodePage.h"
 #include "XmlExchange.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -183,7 +184,9 @@ TEST_F(ExchangeRoundTrip, EveryExportedTagComesBackInEveryFormat)
             {
                 CString tagPath;
                 CTagsRegistryServer::NodePath(tagPath, Library().FindTagById(id));
-                if (after.at(id) != before.at(id))
+                // A value the tag cannot hold is refused and reported, not restored.
+                const bool reported = std::find(m_unavailable.begin(), m_unavailable.end(), tagPath) != m_unavailable.end();
+                if (after.at(id) != before.at(id) && !reported)
                 {
                     EXPECT_EQ(after.at(id), expected.at(id)) << tagPath.Str() << ", before the clear: "
                                                             << ::testing::PrintToString(before.at(id));

@@ -24,6 +24,7 @@
 #include "ResourceIds.h"
 #include "ShellContextMenu.h"
 #include "TagChoiceClicks.h"
+#include "TagsRegistryServer.h"
 #include "SettingsRecords.h"
 #include "WorkRunner.h"
 
@@ -68,6 +69,14 @@ public:
     std::vector<CFileDialogSpec> dialogs;
     std::vector<std::string> messages;
 };
+
+// Whether an import's log names the tag in its "not available" report.
+bool IsReportedUnavailable(const std::string& log, u32 tagId)
+{
+    CString path;
+    CTagsRegistryServer::NodePath(path, CImiLibrary::GetInstance()->FindTagById(tagId));
+    return log.find("The tag " + path.Str() + " is not available for editing") != std::string::npos;
+}
 
 std::string LogText(CMainFrame* frame)
 {
@@ -541,11 +550,14 @@ TEST_F(WorkCommandsTest, EveryExchangeFromTheMenuRestoresEveryExportedTagAfterAC
             }
             for (const std::string& path : paths)
                 ASSERT_TRUE(Exiv2Read(path)->exifData().empty() && Exiv2Read(path)->iptcData().empty()) << path;
+            // A value the tag cannot hold is refused and reported, not restored.
+            std::string importLog;
             if (oneFile)
             {
                 SelectAll();
                 const size_t start = LogText(m_frame).size();
                 const std::string log = RunCommand(format.importCommand).substr(start);
+                importLog += log;
                 for (const std::string& path : paths)
                     EXPECT_NE(log.find(path + "\nImport complited successfully!\n"), std::string::npos) << log;
             }
@@ -561,6 +573,7 @@ TEST_F(WorkCommandsTest, EveryExchangeFromTheMenuRestoresEveryExportedTagAfterAC
                     m_prompts.chosen = path + "." + format.extension;
                     const size_t start = LogText(m_frame).size();
                     const std::string log = RunCommand(format.importCommand).substr(start);
+                    importLog += log;
                     const std::string done = path + " ... OK.\n\nImport completed.\n";
                     EXPECT_EQ(log.substr(0, done.size()), done);
                 }
@@ -570,7 +583,7 @@ TEST_F(WorkCommandsTest, EveryExchangeFromTheMenuRestoresEveryExportedTagAfterAC
                 const Expected& e = expected[path];
                 const TagValues after = Exiv2ValuesOf(path, e.ids);
                 for (const u32 id : e.ids)
-                    if (after.at(id) != e.before.at(id))
+                    if (after.at(id) != e.before.at(id) && !IsReportedUnavailable(importLog, id))
                     {
                         EXPECT_EQ(after.at(id), e.library.at(id)) << path << ", tag " << std::hex << id;
                     }

@@ -37,7 +37,8 @@ public:
     CRecordApplier& operator=(const CRecordApplier&) = delete;
 
     // False, the set unchanged, when the registry lacks the path, the tag is
-    // System, or no parse reads the text (ParseRecordText). A ReadOnly tag is
+    // System, no parse reads the text (ParseRecordText) or the tag cannot hold
+    // the value (StorableValue). A ReadOnly tag is
     // passed over, the set unchanged. A value equal to the one the item holds
     // leaves the item unflagged.
     bool Apply(const CString& tagPath, const CString& valueText);
