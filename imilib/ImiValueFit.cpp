@@ -4,6 +4,7 @@
 #include "ImiMetadata.h"
 #include "ImiUtils.h"
 #include "ImiVar.h"
+#include "ImiVarConvert.h"
 #include "TagIds.h"
 #include "TagsRegNode.h"
 #include "TagsRegistryServer.h"
@@ -150,6 +151,11 @@ bool StorableValue(const CImiMetadata& set, const CTagsRegNodeTag& tag, u32 tagI
 {
     if (!value || !FitsTag(tag, held, *value))
         return false;
+    // A number the file holds in another type than the tag's stays in that type where it can.
+    if (held && held->GetType().GetCode() != value->GetType().GetCode() &&
+        NumbersFitType(*value, held->GetType().GetCode()))
+        if (CImiPtr<CImiVar> converted = ConvertValueToType(*value, held->GetType().GetCode()))
+            value = converted;
     if (GroupOfId(tagId) != IMI_GROUP_IPTC || value->GetType().GetCode() != IMI_TYPE_ASCII)
         return true;
     CString text;

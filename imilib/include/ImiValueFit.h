@@ -20,7 +20,8 @@ bool FitsTag(const CTagsRegNodeTag& tag, const CImiVar* held, const CImiVar& val
 // False where cp1252 lacks one of its characters.
 bool IptcTextInSetEncoding(const CImiMetadata& set, const CString& text, CString& out);
 
-// The value an import or edit stores for the tag over held: value itself, an
+// The value an import or edit stores for the tag over held: value itself, its
+// numbers in held's type where held is of another type that holds them, an
 // IPTC text in the set's encoding. False, value unchanged, where it fits
 // neither the tag (FitsTag) nor that encoding.
 bool StorableValue(const CImiMetadata& set, const CTagsRegNodeTag& tag, u32 tagId, const CImiVar* held,
