@@ -53,6 +53,29 @@ protected:
 
     static std::string TrashFolder() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Trash/files"; }
 
+    // Exports source in the three formats and imports each into a fresh copy of
+    // the fixture; check is given each import command and its written copy.
+    template <class Check>
+    void ImportEveryExport(const std::string& source, const std::string& fixture, Check check)
+    {
+        CommandExportCSVMetadata text;
+        CommandExportExcelMetadata workbook;
+        CommandExportXMLMetadata xml;
+        for (Command* command : std::initializer_list<Command*>{&text, &workbook, &xml})
+            ASSERT_FALSE(Run(*command, source));
+        CommandImportCSVMetadata fromText(CString(source + ".txt"));
+        CommandImportExcelMetadata fromWorkbook(CString(source + ".xls"));
+        CommandImportXMLMetadata fromXml(CString(source + ".xml"));
+        for (Command* command : std::initializer_list<Command*>{&fromText, &fromWorkbook, &fromXml})
+        {
+            const std::string target = PathOf("target.jpg");
+            WriteBytes(target, ReadBytes(FixturePath("images", fixture)));
+            const auto imported = Run(*command, target);
+            ASSERT_FALSE(imported) << imported->message.GetString() << " " << imported->detail.GetString();
+            check(*command, target);
+        }
+    }
+
     // The files whose names begin with "IMI": temporary files left behind.
     std::vector<std::string> Leftovers() const { return m_folder.NamesStartingWith("IMI"); }
 };
@@ -294,23 +317,10 @@ TEST_F(CommandTest, IptcTextsKeepTheEncodingOfTheirFile)
         return datum == image->iptcData().end() ? std::string("<none>") : datum->toString();
     };
     ASSERT_EQ(copyright(source), "\xA9 2004 Nobody");
-    CommandExportCSVMetadata text;
-    CommandExportExcelMetadata workbook;
-    CommandExportXMLMetadata xml;
-    for (Command* command : std::initializer_list<Command*>{&text, &workbook, &xml})
-        ASSERT_FALSE(Run(*command, source));
-    CommandImportCSVMetadata fromText(CString(source + ".txt"));
-    CommandImportExcelMetadata fromWorkbook(CString(source + ".xls"));
-    CommandImportXMLMetadata fromXml(CString(source + ".xml"));
-    for (Command* command : std::initializer_list<Command*>{&fromText, &fromWorkbook, &fromXml})
-    {
-        const std::string target = PathOf("target.jpg");
-        WriteBytes(target, ReadBytes(FixturePath("images", "iptc-latin1-copyright.jpg")));
-        const auto imported = Run(*command, target);
-        ASSERT_FALSE(imported) << imported->message.GetString();
+    ImportEveryExport(source, "iptc-latin1-copyright.jpg", [&](const Command& command, const std::string& target) {
         EXPECT_EQ(ListExiv2(target).iptc, ListExiv2(source).iptc);
-        EXPECT_TRUE(command->Unavailable().Paths().empty());
-    }
+        EXPECT_TRUE(command.Unavailable().Paths().empty());
+    });
 
     const struct
     {
@@ -434,27 +444,13 @@ TEST_F(CommandTest, ImportsInEveryFormatSetTheExportedValues)
     CommandEditMetadata edit({"/Exif/Image/Artist", "/Iptc/Application/City"}, {"Jane O'Neill", "Lyon"});
     const auto edited = Run(edit, source);
     ASSERT_FALSE(edited) << edited->message.GetString() << " " << edited->detail.GetString();
-    CommandExportCSVMetadata text;
-    CommandExportExcelMetadata workbook;
-    CommandExportXMLMetadata xml;
-    for (Command* command : std::initializer_list<Command*>{&text, &workbook, &xml})
-        ASSERT_FALSE(Run(*command, source));
-
-    CommandImportCSVMetadata fromText(CString(source + ".txt"));
-    CommandImportExcelMetadata fromWorkbook(CString(source + ".xls"));
-    CommandImportXMLMetadata fromXml(CString(source + ".xml"));
-    for (Command* command : std::initializer_list<Command*>{&fromText, &fromWorkbook, &fromXml})
-    {
-        const std::string target = PathOf("target.jpg");
-        WriteBytes(target, ReadBytes(FixturePath("images", "exiv2-nikon-d70.jpg")));
-        const auto imported = Run(*command, target);
-        ASSERT_FALSE(imported) << imported->message.GetString() << " " << imported->detail.GetString();
+    ImportEveryExport(source, "exiv2-nikon-d70.jpg", [&](const Command&, const std::string& target) {
         EXPECT_EQ(ExifText(target, "Exif.Image.Artist"), "Jane O'Neill");
         const auto image = Exiv2Read(target);
         const auto city = image->iptcData().findKey(Exiv2::IptcKey("Iptc.Application2.City"));
         ASSERT_NE(city, image->iptcData().end());
         EXPECT_EQ(city->toString(), "Lyon");
-    }
+    });
     EXPECT_TRUE(Leftovers().empty());
 }
 
