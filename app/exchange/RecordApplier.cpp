@@ -122,7 +122,6 @@ void CRecordApplier::Finish() { d->RemoveUnreachedOccurrences(); }
 
 void ApplyRecordsToMetadata(CImiMetadata& metadata, const ExchangeRecords& records, CUnavailableTags& unavailable)
 {
-    unavailable.Clear();
     CRecordApplier applier(metadata);
     for (const ExchangeRecord& record : records)
         if (!applier.Apply(record.tag, record.value))

@@ -51,6 +51,6 @@ private:
 };
 
 // The per-image import of a record list (the text file, work 8; the rows of a
-// workbook, work 6): every record applied to the image's set; unavailable is
-// emptied first and lists the failures.
+// workbook, work 6): every record applied to the image's set; the failures are
+// added to unavailable, which gathers them over the images of one work.
 void ApplyRecordsToMetadata(CImiMetadata& metadata, const ExchangeRecords& records, CUnavailableTags& unavailable);
