@@ -33,6 +33,5 @@ private:
 
 // The commands' save: writes the image into its own file through a temporary
 // "IMI" file in its folder; the old file goes to the trash. A failed write or
-// swap leaves the original as it was and throws "Error" with the path. The
-// image is released.
+// swap leaves the original as it was and throws FileError. The image is released.
 void ReplaceFileThroughTemp(CImiPtr<CImiImage>& image);
