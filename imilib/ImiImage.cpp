@@ -473,10 +473,10 @@ HRESULT CImiImage::ExportMetadataXmlTemplate(const char* path, std::vector<u32> 
     return SaveMetadataDocument(path, m_metadata.Get(), &ids);
 }
 
-HRESULT CImiImage::ImportMetadataXml(const char* path)
+HRESULT CImiImage::ImportMetadataXml(const char* path, std::vector<CString>* refusedPaths)
 {
     CImiPtr<CImiMetadata> metadata = m_metadata ? m_metadata : CImiPtr<CImiMetadata>(new CImiMetadata());
-    const HRESULT hr = LoadMetadataDocument(path, *metadata);
+    const HRESULT hr = LoadMetadataDocument(path, *metadata, refusedPaths);
     if (SUCCEEDED(hr))
         m_metadata = metadata;
     return hr;

@@ -2,6 +2,7 @@
 
 #include "CFormat.h"
 #include "ImiUtils.h"
+#include "ImiValueFit.h"
 #include "ImiValueText.h"
 #include "TagsRegistryServer.h"
 #include "XmlDocument.h"
@@ -93,14 +94,28 @@ void AddValue(xmlNode* property, const CString& text)
 }
 
 // The count and type texts of an imported "Property": both present, a number and a
-// type name, which goes to type.
-bool HasValidCountAndType(const CString& count, const CString& typeText, CImiType& type)
+// type name, which go to count and type.
+bool HasValidCountAndType(const CString& countText, const CString& typeText, u32& count, CImiType& type)
 {
-    if (count.IsEmpty() || typeText.IsEmpty())
+    if (countText.IsEmpty() || typeText.IsEmpty())
         return false;
-    const char* cursor = count;
-    u32 number = 0;
-    return ReadInteger(cursor, IntegerSyntax::Decimal, number) && ParseTypeName(typeText, &type);
+    const char* cursor = countText;
+    return ReadInteger(cursor, IntegerSyntax::Decimal, count) && ParseTypeName(typeText, &type);
+}
+
+// Whether a value of numbers has the count its document names; a text's or a
+// byte block's count depends on its form and is not checked.
+bool HasNamedCount(const CImiVar& value, u32 count)
+{
+    switch (value.GetType().GetCode())
+    {
+    case IMI_TYPE_ASCII:
+    case IMI_TYPE_UNDEFINED:
+    case IMI_TYPE_IPTCDATE:
+    case IMI_TYPE_IPTCTIME:
+    case IMI_TYPE_SYSDATETIME: return true;
+    default: return static_cast<u32>(value.GetCount()) == count;
+    }
 }
 
 } // namespace
@@ -176,7 +191,13 @@ void ImportMetadataSection(CImiMetadata& metadata, _xmlNode* section, std::vecto
         Utf8ToAnsi(reinterpret_cast<const char*>(pathText), xmlStrlen(pathText) + 1, &path);
         xmlFree(pathText);
 
+        const auto refuse = [&] {
+            if (refusedPaths && std::find(refusedPaths->begin(), refusedPaths->end(), path) == refusedPaths->end())
+                refusedPaths->push_back(path);
+        };
         const CTagsRegNodeTag* tag = registry->FindTagByPath(path);
+        if (!tag)
+            refuse();
         if (!tag || (tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY)))
             continue;
         const u32 tagId = registry->TagIdFromPath(path);
@@ -193,15 +214,15 @@ void ImportMetadataSection(CImiMetadata& metadata, _xmlNode* section, std::vecto
             else if (IsXmlElement(child, "type"))
                 typeText = XmlNodeText(child);
         }
+        u32 count = 0;
         CImiType type;
-        if (!HasValidCountAndType(countText, typeText, type))
+        if (!HasValidCountAndType(countText, typeText, count, type))
             continue;
 
         CImiPtr<CImiVar> value;
-        if (!ParseDocumentText(*tag, tagId, type.GetCode(), valueText, value))
+        if (!ParseDocumentText(*tag, tagId, type.GetCode(), valueText, value) || !HasNamedCount(*value, count))
         {
-            if (refusedPaths && std::find(refusedPaths->begin(), refusedPaths->end(), path) == refusedPaths->end())
-                refusedPaths->push_back(path);
+            refuse();
             continue;
         }
 
@@ -218,22 +239,24 @@ void ImportMetadataSection(CImiMetadata& metadata, _xmlNode* section, std::vecto
                 nth = metadata.FindItem(tagId, nth);
             target = nth || (tag->GetFlags() & IMI_TAG_REPEATABLE) ? nth : target;
         }
-        if (!target)
-        {
-            metadata.AddItem(tagId, value);
-            continue;
-        }
         // What the set holds already stays as it is, unflagged: an unchanged
         // document rewrites nothing. That is the case when the document holds the
         // value's own exported text, or a value equal to it.
-        CImiMetadataItem& item = metadata.GetAt(target);
-        const CImiPtr<CImiVar>& held = item.GetValue();
+        const CImiPtr<CImiVar> held = target ? metadata.GetAt(target).GetValue() : nullptr;
         CString heldText;
         if (held && ((held->GetType().GetCode() == type.GetCode() && DocumentTextOf(*tag, tagId, held, heldText) &&
                       CString(ToXmlText(heldText)) == valueText) ||
                      IsSameValue(*held, *value)))
             continue;
-        item.SetValueCopy(value);
+        if (!StorableValue(metadata, *tag, tagId, held.Get(), value))
+        {
+            refuse();
+            continue;
+        }
+        if (target)
+            metadata.GetAt(target).SetValueCopy(value);
+        else
+            metadata.AddItem(tagId, value);
     }
 }
 
@@ -275,7 +298,7 @@ HRESULT SaveMetadataDocument(const char* path, CImiMetadata* metadata, const std
     return S_OK;
 }
 
-HRESULT LoadMetadataDocument(const char* path, CImiMetadata& metadata)
+HRESULT LoadMetadataDocument(const char* path, CImiMetadata& metadata, std::vector<CString>* refusedPaths)
 {
     if (!path)
         return E_IMI_XML_PARSE;
@@ -287,6 +310,6 @@ HRESULT LoadMetadataDocument(const char* path, CImiMetadata& metadata)
         return S_OK;
     for (xmlNode* child = root->children; child; child = child->next)
         if (IsXmlElement(child, "ExifInfo") || IsXmlElement(child, "IptcInfo"))
-            metadata.ImportGroupXml(doc.get(), child);
+            ImportMetadataSection(metadata, child, refusedPaths);
     return S_OK;
 }

@@ -127,7 +127,8 @@ HRESULT CFileReplacement::TrashAndRename()
     {
         if (hasBackup)
             m_ops.Unlink(backupPath);
-        return Fail(err);
+        Fail(err);
+        return E_TRASH_FAILED;
     }
 
     err = m_ops.Rename(m_temporaryPath, m_targetPath);

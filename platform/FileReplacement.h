@@ -33,11 +33,11 @@ public:
     // Refuses (E_ACCESSDENIED) an original that is read-only or that this process may
     // not write. Otherwise gives the temporary file the original's mode (and owner
     // where allowed), syncs it and puts it in the original's place. With toRecycleBin
-    // the original goes to the trash first; when that fails the original stays.
-    // Without it one atomic rename replaces the original. On any failure the original
-    // keeps its content and the temporary file is removed; only when the original is
-    // already in the trash and can be neither replaced nor brought back does the
-    // temporary file stay, holding the new content.
+    // the original goes to the trash first; when that fails the original stays
+    // (E_TRASH_FAILED). Without it one atomic rename replaces the original. On any
+    // failure the original keeps its content and the temporary file is removed; only
+    // when the original is already in the trash and can be neither replaced nor
+    // brought back does the temporary file stay, holding the new content.
     HRESULT Commit(bool toRecycleBin);
 
     // Removes the temporary file.

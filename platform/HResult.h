@@ -57,6 +57,10 @@ constexpr HRESULT HRESULT_FROM_WIN32(uint32_t error)
     return error == 0 ? S_OK : MakeHResult((error & 0xFFFFu) | 0x80070000u);
 }
 
+// The original of a file being replaced could not be moved to the trash (the
+// trash folder is missing and cannot be made, or the file system has none).
+constexpr HRESULT E_TRASH_FAILED = MakeHResult(0x80040940u);
+
 // The Win32 error number for an errno value; one table serves the whole program.
 uint32_t Win32ErrorFromErrno(int err);
 

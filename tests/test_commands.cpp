@@ -5,6 +5,14 @@
 #include "CommandExport.h"
 #include "CommandImport.h"
 #include "CommandLineError.h"
+#include "CommandMessageSink.h"
+#include "ExcelExchange.h"
+#include "ImiMetadataXml.h"
+#include "ImiVarInteger.h"
+#include "ImiVarRational.h"
+#include "ImiVarText.h"
+#include "TagsRegistryServer.h"
+#include "TextExchange.h"
 #include "ImageFixture.h"
 #include "TextExchangeFile.h"
 
@@ -44,6 +52,29 @@ protected:
     }
 
     static std::string TrashFolder() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Trash/files"; }
+
+    // Exports source in the three formats and imports each into a fresh copy of
+    // the fixture; check is given each import command and its written copy.
+    template <class Check>
+    void ImportEveryExport(const std::string& source, const std::string& fixture, Check check)
+    {
+        CommandExportCSVMetadata text;
+        CommandExportExcelMetadata workbook;
+        CommandExportXMLMetadata xml;
+        for (Command* command : std::initializer_list<Command*>{&text, &workbook, &xml})
+            ASSERT_FALSE(Run(*command, source));
+        CommandImportCSVMetadata fromText(CString(source + ".txt"));
+        CommandImportExcelMetadata fromWorkbook(CString(source + ".xls"));
+        CommandImportXMLMetadata fromXml(CString(source + ".xml"));
+        for (Command* command : std::initializer_list<Command*>{&fromText, &fromWorkbook, &fromXml})
+        {
+            const std::string target = PathOf("target.jpg");
+            WriteBytes(target, ReadBytes(FixturePath("images", fixture)));
+            const auto imported = Run(*command, target);
+            ASSERT_FALSE(imported) << imported->message.GetString() << " " << imported->detail.GetString();
+            check(*command, target);
+        }
+    }
 
     // The files whose names begin with "IMI": temporary files left behind.
     std::vector<std::string> Leftovers() const { return m_folder.NamesStartingWith("IMI"); }
@@ -151,6 +182,183 @@ TEST_F(CommandTest, EditWithAValueThatCannotBeSetThrowsAndWritesNothing)
     EXPECT_TRUE(Leftovers().empty());
 }
 
+// The values a tag's type cannot hold, over every road that sets one: the edit
+// refuses with "Unable to set value" and writes nothing; each import writes the
+// rest and names the tag once as unavailable. The file keeps the tag's value and type.
+TEST_F(CommandTest, AValueItsTagCannotHoldIsRefusedOnEveryRoad)
+{
+    const std::string fixture = CopyOfImage("exiv2-nikon-d70.jpg");
+    {
+        // An exposure time of 4 s, so that 1/0 has a value to replace.
+        auto image = Exiv2Read(fixture);
+        image->exifData()["Exif.Photo.ExposureTime"] = Exiv2::URational(4, 1);
+        image->writeMetadata();
+    }
+    const u32 orientation = Library().TagIdFromPath("/Exif/Image/Orientation");
+    const u32 exposureTime = Library().TagIdFromPath("/Exif/Photo/ExposureTime");
+    struct Case
+    {
+        const char* name;
+        u32 tagId;
+        CImiPtr<CImiVar> value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"too large", orientation, new CImiVarLong(1, 99999), "99999"},
+        {"negative", orientation, new CImiVarSShort(1, static_cast<i16>(-5)), "-5"},
+        {"text", orientation, new CImiVarAscii("hello", 0), "hello"},
+        {"zero denominator", exposureTime, new CImiVarRational(1, 1, 0), "1/0"},
+    };
+    const auto keptValues = [&](const std::string& path) {
+        const auto image = Exiv2Read(path);
+        const auto at = image->exifData().findKey(Exiv2::ExifKey("Exif.Image.Orientation"));
+        const auto time = image->exifData().findKey(Exiv2::ExifKey("Exif.Photo.ExposureTime"));
+        EXPECT_EQ(at->typeId(), Exiv2::unsignedShort);
+        EXPECT_EQ(at->toString(), "6");
+        EXPECT_EQ(time->typeId(), Exiv2::unsignedRational);
+        EXPECT_EQ(time->toString(), "4/1");
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CString path;
+        CTagsRegistryServer::NodePath(path, Library().FindTagById(c.tagId));
+        {
+            const std::string target = PathOf("edited.jpg");
+            WriteBytes(target, ReadBytes(fixture));
+            const auto bytes = ReadBytes(target);
+            CommandEditMetadata edit({"/Exif/Image/Artist", path}, {"Jane", c.text});
+            const auto outcome = Run(edit, target);
+            ASSERT_TRUE(outcome);
+            EXPECT_EQ(outcome->message, "Unable to set value");
+            EXPECT_EQ(outcome->detail, c.text);
+            EXPECT_EQ(ReadBytes(target), bytes);
+        }
+
+        // The exchange files of a set that holds the value in the type it came in.
+        const std::string source = PathOf("source.jpg");
+        CImiMetadata records;
+        records.AddItem(Library().TagIdFromPath("/Exif/Image/Artist"), new CImiVarAscii("Jane", 0));
+        records.AddItem(c.tagId, c.value);
+        ExchangeOptions options;
+        CCommandMessageSink sink;
+        ASSERT_EQ(ExportImageText(CString(source), records, options), S_OK);
+        ASSERT_EQ(ExportImageWorkbook(CString(source), records, options, sink), S_OK);
+        ASSERT_EQ(SaveMetadataDocument((source + ".xml").c_str(), &records, nullptr), S_OK);
+        std::string xml;
+        {
+            const auto bytes = ReadBytes(source + ".xml");
+            xml.assign(bytes.begin(), bytes.end());
+        }
+        ASSERT_NE(xml.find(std::string("<Value>") + c.text + "</Value>"), std::string::npos) << xml;
+
+        CommandImportCSVMetadata fromText(CString(source + ".txt"));
+        CommandImportExcelMetadata fromWorkbook(CString(source + ".xls"));
+        CommandImportXMLMetadata fromXml(CString(source + ".xml"));
+        for (Command* command : std::initializer_list<Command*>{&fromText, &fromWorkbook, &fromXml})
+        {
+            for (int image = 0; image < 2; ++image)
+            {
+                const std::string target = PathOf("imported.jpg");
+                WriteBytes(target, ReadBytes(fixture));
+                const auto outcome = Run(*command, target);
+                ASSERT_FALSE(outcome) << outcome->message.GetString() << " " << outcome->detail.GetString();
+                EXPECT_EQ(ExifText(target, "Exif.Image.Artist"), "Jane");
+                keptValues(target);
+            }
+            // Once, though two images refused it.
+            EXPECT_EQ(command->Unavailable().Paths(), std::vector<CString>{path});
+        }
+    }
+
+    // A document naming more elements than its value holds.
+    const std::string document = PathOf("count.xml");
+    const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ExifExport><ExifInfo>"
+                             "<Property Tag=\"/Exif/Image/Orientation\"><type>ushort</type><count>100000</count>"
+                             "<Value>1</Value></Property></ExifInfo></ExifExport>\n";
+    WriteBytes(document, std::vector<unsigned char>(text.begin(), text.end()));
+    const std::string target = PathOf("counted.jpg");
+    WriteBytes(target, ReadBytes(fixture));
+    CommandImportXMLMetadata counted{CString(document)};
+    EXPECT_FALSE(Run(counted, target));
+    keptValues(target);
+    EXPECT_EQ(counted.Unavailable().Paths(), std::vector<CString>{"/Exif/Image/Orientation"});
+}
+
+// What the file holds in another type than the tag's comes in in that type; a
+// number the tag's own type holds comes in in the tag's type.
+TEST_F(CommandTest, AValueInTheTypeTheFileHoldsItInIsTaken)
+{
+    const std::string path = CopyOfImage("exiv2-nikon-d70.jpg");
+    const auto before = Exiv2Read(path);
+    ASSERT_EQ(before->exifData().findKey(Exiv2::ExifKey("Exif.Nikon3.WhiteBalanceBias"))->typeId(), Exiv2::signedShort);
+    ASSERT_EQ(before->exifData().findKey(Exiv2::ExifKey("Exif.Photo.PixelXDimension"))->typeId(), Exiv2::unsignedShort);
+    CommandEditMetadata edit({"/Exif/Nikon3MN/WhiteBalanceBias", "/Exif/Photo/PixelXDimension"}, {"-3", "70000"});
+    const auto outcome = Run(edit, path);
+    ASSERT_FALSE(outcome) << outcome->message.GetString() << " " << outcome->detail.GetString();
+    const auto after = Exiv2Read(path);
+    const auto bias = after->exifData().findKey(Exiv2::ExifKey("Exif.Nikon3.WhiteBalanceBias"));
+    const auto width = after->exifData().findKey(Exiv2::ExifKey("Exif.Photo.PixelXDimension"));
+    EXPECT_EQ(bias->typeId(), Exiv2::signedShort);
+    EXPECT_EQ(bias->toString(), "-3");
+    EXPECT_EQ(width->typeId(), Exiv2::unsignedLong);
+    EXPECT_EQ(width->toString(), "70000");
+}
+
+// An IPTC text that is not UTF-8 (a Latin-1 ©) comes back from every format as
+// the file holds it; a changed one is written as the file's CodedCharacterSet
+// says: cp1252 without one, UTF-8 where it names UTF-8.
+TEST_F(CommandTest, IptcTextsKeepTheEncodingOfTheirFile)
+{
+    const std::string source = CopyOfImage("iptc-latin1-copyright.jpg");
+    const auto copyright = [](const std::string& path) {
+        const auto image = Exiv2Read(path);
+        const auto datum = image->iptcData().findKey(Exiv2::IptcKey("Iptc.Application2.Copyright"));
+        return datum == image->iptcData().end() ? std::string("<none>") : datum->toString();
+    };
+    ASSERT_EQ(copyright(source), "\xA9 2004 Nobody");
+    ImportEveryExport(source, "iptc-latin1-copyright.jpg", [&](const Command& command, const std::string& target) {
+        EXPECT_EQ(ListExiv2(target).iptc, ListExiv2(source).iptc);
+        EXPECT_TRUE(command.Unavailable().Paths().empty());
+    });
+
+    const struct
+    {
+        const char* name;
+        bool utf8CharacterSet;
+        const char* value;
+        const char* stored;
+    } cases[] = {
+        {"cp1252", false, "\xC2\xA9 2005 Nobody", "\xA9 2005 Nobody"},
+        {"UTF-8", true, "\xC2\xA9 2005 Nobody", "\xC2\xA9 2005 Nobody"},
+        {"beyond cp1252", true, "\xCE\xA9 2005", "\xCE\xA9 2005"},
+        {"beyond cp1252, refused", false, "\xCE\xA9 2005", nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string target = PathOf("edited.jpg");
+        WriteBytes(target, ReadBytes(FixturePath("images", "iptc-latin1-copyright.jpg")));
+        if (c.utf8CharacterSet)
+        {
+            auto image = Exiv2Read(target);
+            image->iptcData()["Iptc.Envelope.CharacterSet"] = "\x1B%G";
+            image->writeMetadata();
+        }
+        CommandEditMetadata edit({"/Iptc/Application/Copyright"}, {c.value});
+        const auto outcome = Run(edit, target);
+        if (!c.stored)
+        {
+            ASSERT_TRUE(outcome);
+            EXPECT_EQ(outcome->message, "Unable to set value");
+            EXPECT_EQ(copyright(target), "\xA9 2004 Nobody");
+            continue;
+        }
+        ASSERT_FALSE(outcome) << outcome->message.GetString();
+        EXPECT_EQ(copyright(target), c.stored);
+    }
+}
+
 TEST(ApexText, ConvertsFractionsToSignedApexFractions)
 {
     const struct
@@ -236,27 +444,13 @@ TEST_F(CommandTest, ImportsInEveryFormatSetTheExportedValues)
     CommandEditMetadata edit({"/Exif/Image/Artist", "/Iptc/Application/City"}, {"Jane O'Neill", "Lyon"});
     const auto edited = Run(edit, source);
     ASSERT_FALSE(edited) << edited->message.GetString() << " " << edited->detail.GetString();
-    CommandExportCSVMetadata text;
-    CommandExportExcelMetadata workbook;
-    CommandExportXMLMetadata xml;
-    for (Command* command : std::initializer_list<Command*>{&text, &workbook, &xml})
-        ASSERT_FALSE(Run(*command, source));
-
-    CommandImportCSVMetadata fromText(CString(source + ".txt"));
-    CommandImportExcelMetadata fromWorkbook(CString(source + ".xls"));
-    CommandImportXMLMetadata fromXml(CString(source + ".xml"));
-    for (Command* command : std::initializer_list<Command*>{&fromText, &fromWorkbook, &fromXml})
-    {
-        const std::string target = PathOf("target.jpg");
-        WriteBytes(target, ReadBytes(FixturePath("images", "exiv2-nikon-d70.jpg")));
-        const auto imported = Run(*command, target);
-        ASSERT_FALSE(imported) << imported->message.GetString() << " " << imported->detail.GetString();
+    ImportEveryExport(source, "exiv2-nikon-d70.jpg", [&](const Command&, const std::string& target) {
         EXPECT_EQ(ExifText(target, "Exif.Image.Artist"), "Jane O'Neill");
         const auto image = Exiv2Read(target);
         const auto city = image->iptcData().findKey(Exiv2::IptcKey("Iptc.Application2.City"));
         ASSERT_NE(city, image->iptcData().end());
         EXPECT_EQ(city->toString(), "Lyon");
-    }
+    });
     EXPECT_TRUE(Leftovers().empty());
 }
 

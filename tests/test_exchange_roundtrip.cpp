@@ -17,6 +17,7 @@
 #include "XlsWorkbookWriter.h"
 #include "XmlExchange.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -182,7 +183,9 @@ TEST_F(ExchangeRoundTrip, EveryExportedTagComesBackInEveryFormat)
                 CTagsRegistryServer::NodePath(tagPath, Library().FindTagById(id));
                 if (IsWorkbookRoad(road.road) && m_tooLongForACell.count(tagPath.Str()))
                     continue;
-                if (after.at(id) != before.at(id))
+                // A value the tag cannot hold is refused and reported, not restored.
+                const bool reported = std::find(m_unavailable.begin(), m_unavailable.end(), tagPath) != m_unavailable.end();
+                if (after.at(id) != before.at(id) && !reported)
                 {
                     EXPECT_EQ(after.at(id), expected.at(id)) << tagPath.Str() << ", before the clear: "
                                                             << ::testing::PrintToString(before.at(id));

@@ -1,8 +1,10 @@
 #include "ImiMetadataXml.h"
+#include "ImiVarInteger.h"
 #include "TagsRegistryServer.h"
 #include "TempFolder.h"
 #include "tags/TagTables.h"
 
+#include <cstring>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <libxml/parser.h>
@@ -85,10 +87,14 @@ protected:
         Textual(r.AddTag(0x0111, "StripOffsets", IMI_TYPE_ULONG, IMI_TAG_SYSTEM, 0, 0, nullptr));
         r.PopGroup();
         r.PushGroup(r.AddGroup(2, "Photo", nullptr));
-        Textual(r.AddTag(0x829A, "ExposureTime", IMI_TYPE_URATIONAL, 0, 1, 1, nullptr));
+        // A number tag: its records parse as fractions.
+        r.AddTag(0x829A, "ExposureTime", IMI_TYPE_URATIONAL, 0, 1, 1, nullptr);
         r.PopGroup();
         r.PopGroup();
         r.PushGroup(r.AddGroup(3, "Iptc", nullptr));
+        r.PushGroup(r.AddGroup(1, "Envelope", nullptr));
+        r.AddTag(90, "CodedCharacterSet", IMI_TYPE_UNDEFINED, 0, 0, 32, nullptr);
+        r.PopGroup();
         r.PushGroup(r.AddGroup(2, "Application", nullptr));
         Textual(r.AddTag(0x0019, "Keywords", IMI_TYPE_ASCII, IMI_TAG_REPEATABLE, 0, 64, nullptr));
         Textual(r.AddTag(0x0078, "Caption", IMI_TYPE_ASCII, 0, 0, 2000, nullptr));
@@ -106,7 +112,10 @@ protected:
         for (CImiMetadata::Position at = set.FindItem(tagId); at; at = set.FindItem(tagId, at))
         {
             const CImiPtr<CImiVar>& value = set.GetAt(at).GetValue();
-            texts.push_back(value ? static_cast<const CText*>(value.Get())->Get() : CString("<none>"));
+            CString text("<none>");
+            if (value)
+                value->ToString(text, 0);
+            texts.push_back(text);
         }
         return texts;
     }
@@ -229,23 +238,28 @@ TEST_F(MetadataDocument, PropertyHoldsPathTypeCountAndValueInOrder)
     EXPECT_EQ(Name(children[2]) + "=" + Content(children[2]), "Value=Canon");
 }
 
+// An IPTC text comes in as the set's texts are encoded: cp1252 without a
+// CodedCharacterSet naming UTF-8, so a camera's Latin-1 byte comes back as it was.
 TEST_F(MetadataDocument, MarkupCharactersAndStrayBytesSurviveExportAndImport)
 {
     struct Case
     {
         const char* stored;
         const char* imported;
+        // Null where cp1252 cannot hold the text: refused.
+        const char* importedAsCp1252;
     };
     const Case cases[] = {
-        {"AT&T <x> & more", "AT&T <x> & more"},
-        {"\"quoted\" and 'single'", "\"quoted\" and 'single'"},
-        {"]]> end", "]]> end"},
-        {"caf\xC3\xA9", "caf\xC3\xA9"},
+        {"AT&T <x> & more", "AT&T <x> & more", "AT&T <x> & more"},
+        {"\"quoted\" and 'single'", "\"quoted\" and 'single'", "\"quoted\" and 'single'"},
+        {"]]> end", "]]> end", "]]> end"},
+        {"caf\xC3\xA9", "caf\xC3\xA9", "caf\xE9"},
         // A Latin-1 byte from a camera is read as cp1252, so the document stays UTF-8.
-        {"caf\xE9 \x80", "caf\xC3\xA9 \xE2\x82\xAC"},
+        {"caf\xE9 \x80", "caf\xC3\xA9 \xE2\x82\xAC", "caf\xE9 \x80"},
         // Control characters that XML 1.0 cannot carry are replaced, so the document still parses.
-        {"a\x01" "b", "a\xEF\xBF\xBD" "b"},
+        {"a\x01" "b", "a\xEF\xBF\xBD" "b", nullptr},
     };
+    const u32 characterSet = MakeTagId(IMI_GROUP_IPTC, 1, 90);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.stored);
@@ -253,10 +267,27 @@ TEST_F(MetadataDocument, MarkupCharactersAndStrayBytesSurviveExportAndImport)
         set->AddItem(kCaption, Text(c.stored));
         ASSERT_EQ(SaveMetadataDocument(Path("a.xml").c_str(), set.Get(), nullptr), S_OK);
 
-        CImiMetadata imported;
-        ASSERT_EQ(LoadMetadataDocument(Path("a.xml").c_str(), imported), S_OK);
-        EXPECT_EQ(TextsOf(imported, kCaption), std::vector<CString>{c.imported});
-        EXPECT_TRUE(imported.GetAt(imported.FindItem(kCaption)).IsModified());
+        for (const bool utf8 : {true, false})
+        {
+            CImiMetadata imported;
+            if (utf8)
+            {
+                CImiPtr<CImiVarUndefined> escapeUtf8 = new CImiVarUndefined(3, 0);
+                std::memcpy(escapeUtf8->GetData(), "\x1B%G", 3);
+                imported.AddItem(characterSet, escapeUtf8);
+            }
+            std::vector<CString> refused;
+            ASSERT_EQ(LoadMetadataDocument(Path("a.xml").c_str(), imported, &refused), S_OK);
+            const char* expected = utf8 ? c.imported : c.importedAsCp1252;
+            if (!expected)
+            {
+                EXPECT_TRUE(TextsOf(imported, kCaption).empty());
+                EXPECT_EQ(refused, std::vector<CString>{"/Iptc/Application/Caption"});
+                continue;
+            }
+            EXPECT_EQ(TextsOf(imported, kCaption), std::vector<CString>{expected});
+            EXPECT_TRUE(imported.GetAt(imported.FindItem(kCaption)).IsModified());
+        }
     }
 }
 
@@ -323,9 +354,11 @@ TEST_F(MetadataDocument, UnknownPathsAndRefusedValuesArePassedOver)
                                       Property("/Exif/Photo/ExposureTime", "urational", "1", "!") +
                                       "</ExifInfo>"));
     CImiMetadata imported;
-    ASSERT_EQ(LoadMetadataDocument(Path("b.xml").c_str(), imported), S_OK);
+    std::vector<CString> refused;
+    ASSERT_EQ(LoadMetadataDocument(Path("b.xml").c_str(), imported, &refused), S_OK);
     EXPECT_EQ(imported.GetCount(0), 1u);
     EXPECT_EQ(TextsOf(imported, kExposureTime), std::vector<CString>{"1/8"});
+    EXPECT_EQ(refused, (std::vector<CString>{"/Exif/Image/Nothing", "/Exif/Image", "/Exif/Photo/ExposureTime"}));
 }
 
 TEST_F(MetadataDocument, MissingValueIsAnEmptyText)

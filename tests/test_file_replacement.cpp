@@ -314,7 +314,7 @@ TEST_F(CFileReplacementTest, EveryFailureLeavesTheOriginalAndNoTemporaryFile)
         {"mode cannot be set", Step::ChangeMode, EROFS, false, 0x80070013u},
         {"sync fails", Step::Sync, EIO, false, 0x8007045Du},
         {"close fails", Step::Close, EIO, false, 0x8007045Du},
-        {"trash fails", Step::Trash, EOPNOTSUPP, true, 0x80070032u},
+        {"trash fails", Step::Trash, EOPNOTSUPP, true, 0x80040940u},
         {"rename fails", Step::Rename, EACCES, false, 0x80070005u},
         {"rename fails after the trash", Step::Rename, EBUSY, true, 0x80070020u},
         {"short write, recycle bin on", Step::Write, EDQUOT, true, 0x80070070u},

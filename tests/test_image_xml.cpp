@@ -1,5 +1,6 @@
 #include "ImageFixture.h"
 #include "CodePage.h"
+#include "TagsRegistryServer.h"
 #include "CFormat.h"
 #include "ImiVarInteger.h"
 #include "ImiVarRational.h"
@@ -127,10 +128,20 @@ TEST_F(ImageXml, ExportThenImportIntoACopyGivesTheSameValues)
 
         CImiPtr<CImiImage> copy = EmptiedCopy(name, "copy-" + name);
         ASSERT_TRUE(copy);
-        ASSERT_EQ(copy->ImportMetadataXml(document.c_str()), S_OK);
+        std::vector<CString> refused;
+        ASSERT_EQ(copy->ImportMetadataXml(document.c_str(), &refused), S_OK);
         auto imported = ExportedForms(*MetadataOf(*copy));
         for (const auto& [tagId, forms] : exported)
-            EXPECT_EQ(imported[tagId], forms) << std::hex << tagId;
+        {
+            CString path;
+            CTagsRegistryServer::NodePath(path, Library().FindTagById(tagId));
+            // Into a set that holds no value, only a value of the tag's type (or one
+            // whose numbers it holds) comes in; the rest is reported.
+            if (std::find(refused.begin(), refused.end(), path) != refused.end())
+                EXPECT_TRUE(imported[tagId].empty()) << path.Str();
+            else
+                EXPECT_EQ(imported[tagId], forms) << std::hex << tagId;
+        }
         // Nothing comes in that the image did not have.
         for (const auto& [tagId, forms] : imported)
             EXPECT_TRUE(exported.count(tagId)) << std::hex << tagId;
@@ -220,19 +231,23 @@ TEST_F(ImageXml, EqualValuesStayUnflaggedAndPartlyReadTextsArePassedOver)
 
 // The tags the issue named: each comes back from its exported text in the type and
 // with the bytes the file holds.
+// A value held in another type than the tag's comes back as it is into the file
+// that holds it; into a set that holds nothing it is refused and reported, as it
+// would be stored in a type the tag does not have.
 TEST_F(ImageXml, TagsHeldInAnotherTypeOrShownByAFormatterComeBackAsTheyAre)
 {
     const struct
     {
         const char* name;
         const char* path;
+        bool inTagType;
     } cases[] = {
-        {"RAW_PENTAX_K30.exv", "/Exif/Image/AsShotNeutral"},
-        {"exiv2-canon-eos-300d.jpg", "/Exif/CanonMN/PreviewImageInfo"},
-        {"exiv2-nikon-e950.jpg", "/Exif/Nikon2MN/0x0f00"},
-        {"exiv2-nikon-d70.jpg", "/Exif/Gps/VersionID"},
-        {"ReaganSmallPng.png", "/Exif/Photo/UserComment"},
-        {"exiv2-nikon-d70.jpg", "/Exif/Photo/FNumber"},
+        {"RAW_PENTAX_K30.exv", "/Exif/Image/AsShotNeutral", false},
+        {"exiv2-canon-eos-300d.jpg", "/Exif/CanonMN/PreviewImageInfo", false},
+        {"exiv2-nikon-e950.jpg", "/Exif/Nikon2MN/0x0f00", false},
+        {"exiv2-nikon-d70.jpg", "/Exif/Gps/VersionID", true},
+        {"ReaganSmallPng.png", "/Exif/Photo/UserComment", true},
+        {"exiv2-nikon-d70.jpg", "/Exif/Photo/FNumber", true},
     };
     for (const auto& c : cases)
     {
@@ -251,15 +266,32 @@ TEST_F(ImageXml, TagsHeldInAnotherTypeOrShownByAFormatterComeBackAsTheyAre)
             MetadataOf(*image)->GetValue(original, tagId);
         }
         ASSERT_TRUE(original);
+        EXPECT_EQ(original->GetType().GetCode() == Library().FindTagById(tagId)->GetType(), c.inTagType);
         const std::string document = PathOf("named.xml");
         ASSERT_EQ(image->ExportMetadataXml(document.c_str()), S_OK);
+
+        std::vector<CString> refused;
+        ASSERT_EQ(image->ImportMetadataXml(document.c_str(), &refused), S_OK);
+        EXPECT_EQ(std::find(refused.begin(), refused.end(), CString(c.path)), refused.end());
+        refused.clear();
+        CImiPtr<CImiVar> kept;
+        MetadataOf(*image)->GetValue(kept, tagId);
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(WrittenForm(*kept), WrittenForm(*original));
+
         CImiPtr<CImiImage> copy = EmptiedCopy(c.name, std::string("copy-") + c.name);
         ASSERT_TRUE(copy);
-        ASSERT_EQ(copy->ImportMetadataXml(document.c_str()), S_OK);
+        ASSERT_EQ(copy->ImportMetadataXml(document.c_str(), &refused), S_OK);
         CImiPtr<CImiVar> imported;
         MetadataOf(*copy)->GetValue(imported, tagId);
-        ASSERT_TRUE(imported);
-        EXPECT_EQ(WrittenForm(*imported), WrittenForm(*original));
+        EXPECT_EQ(std::find(refused.begin(), refused.end(), CString(c.path)) != refused.end(), !c.inTagType);
+        if (c.inTagType)
+        {
+            ASSERT_TRUE(imported);
+            EXPECT_EQ(WrittenForm(*imported), WrittenForm(*original));
+        }
+        else
+            EXPECT_FALSE(imported);
     }
 }
 
@@ -318,7 +350,8 @@ TEST_F(ImageXml, StrayBytesOfAFileAreExportedAsValidUtf8)
     ASSERT_EQ(copy->ImportMetadataXml(document.c_str()), S_OK);
     CString imported;
     ASSERT_TRUE(MetadataOf(*copy)->GetValueText(IdOf("/Iptc/Application/Byline"), imported));
-    EXPECT_EQ(imported.Str(), ToValidUtf8(byline.Str()));
+    // The copy names no character set, so the text is written back in cp1252, as it was.
+    EXPECT_EQ(imported, byline);
 }
 
 TEST_F(ImageXml, TemplateLimitsTheDocument)

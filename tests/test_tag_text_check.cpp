@@ -70,3 +70,33 @@ TEST_F(TagTextCheckTest, ARefusedParseLeavesTheGivenValueUnchanged)
     value->ToString(text, 0);
     EXPECT_STREQ(text, "1/60");
 }
+
+// The edit dialogs' road over the values the command line and the imports
+// refuse: each is refused with the dialog's own message, none is stored in a
+// wider type.
+TEST_F(TagTextCheckTest, ValuesTheTagsTypeCannotHoldAreRefusedWithAMessage)
+{
+    const struct
+    {
+        const char* path;
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"/Exif/Image/Orientation", "99999", nullptr},
+        {"/Exif/Image/Orientation", "-5", nullptr},
+        {"/Exif/Image/Orientation", "hello", nullptr},
+        {"/Exif/Photo/ExposureTime", "1/0", "\"1/0\" is not a number."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.path) + " " + c.text);
+        const CTagTextResult result = ParseTagText(Tag(c.path), c.text);
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(result.value);
+        EXPECT_FALSE(result.error.IsEmpty());
+        if (c.error)
+        {
+            EXPECT_STREQ(result.error, c.error);
+        }
+    }
+}

@@ -32,13 +32,24 @@ class VellumarCli : public ::testing::Test
 protected:
     VellumarCli() { std::filesystem::create_directories(TrashFiles()); }
 
-    // Runs the program with its own trash; a run that takes longer than a
-    // minute is killed and fails the test.
-    CliResult Run(const std::vector<std::string>& arguments) const
+    // Runs the program with its own trash, or with the variables of ownEnvironment
+    // ("NAME=value") in place of that and of their own values; a run that takes
+    // longer than a minute is killed and fails the test.
+    CliResult Run(const std::vector<std::string>& arguments,
+                  std::vector<std::string> ownEnvironment = {}) const
     {
-        std::vector<std::string> environment{"XDG_DATA_HOME=" + m_folder.PathOf("data")};
+        if (ownEnvironment.empty())
+            ownEnvironment.push_back("XDG_DATA_HOME=" + m_folder.PathOf("data"));
+        std::vector<std::string> environment = ownEnvironment;
+        const auto replaced = [&](const std::string& variable) {
+            for (const std::string& own : ownEnvironment)
+                if (variable.rfind(own.substr(0, own.find('=') + 1), 0) == 0)
+                    return true;
+            // The trash follows HOME only without its own folder.
+            return variable.rfind("XDG_DATA_HOME=", 0) == 0;
+        };
         for (char** variable = environ; *variable != nullptr; ++variable)
-            if (std::string(*variable).rfind("XDG_DATA_HOME=", 0) != 0)
+            if (!replaced(*variable))
                 environment.emplace_back(*variable);
         std::vector<char*> envp;
         for (std::string& variable : environment)
@@ -210,6 +221,11 @@ TEST_F(VellumarCli, BadCommandLinesFailWithAMessageAndTouchNothing)
         {{image, "ImportExcel", garbage}, "The file"},
         {{image, "ImportXML", garbage}, "Unable import from XML"},
         {{image, "Exif/Photo/Aperture", "2.8"}, "Unable to set value 2.8"},
+        // Values the tag's type cannot hold.
+        {{image, "Exif/Image/Orientation", "99999"}, "Unable to set value 99999\n"},
+        {{image, "Exif/Image/Orientation", "-5"}, "Unable to set value -5\n"},
+        {{image, "Exif/Image/Orientation", "hello"}, "Unable to set value hello\n"},
+        {{image, "Exif/Photo/ExposureTime", "1/0"}, "Unable to set value 1/0\n"},
     };
     for (const auto& c : cases)
     {
@@ -222,6 +238,41 @@ TEST_F(VellumarCli, BadCommandLinesFailWithAMessageAndTouchNothing)
     }
     EXPECT_EQ(TrashCount(), 0u);
     EXPECT_TRUE(m_folder.NamesStartingWith("IMI").empty());
+}
+
+// A file that cannot be replaced says why on the line after its path: here the
+// old file cannot go to the trash, as the data folder of HOME does not exist.
+TEST_F(VellumarCli, AFailedFileIsFollowedByItsReason)
+{
+    const std::string image = Copy("images", "exiv2-nikon-d70.jpg", "a.jpg");
+    const auto bytes = ReadBytes(image);
+    const CliResult result = Run({image, "Exif/Image/Artist", "Jane"}, {"HOME=" + m_folder.PathOf("no home")});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err,
+              "Error " + image + "\nThe old file cannot be moved to the trash; the file was left unchanged.\n");
+    EXPECT_EQ(ReadBytes(image), bytes);
+    EXPECT_TRUE(m_folder.NamesStartingWith("IMI").empty());
+}
+
+// An import names, after its outcome, each tag the catalogue lacks and each
+// value that cannot be set, once over all the images.
+TEST_F(VellumarCli, AnImportNamesTheTagsItCouldNotSetAfterTheOutcome)
+{
+    Copy("images", "exiv2-nikon-d70.jpg", "photos/a.jpg");
+    Copy("images", "exiv2-canon-eos-300d.jpg", "photos/b.jpg");
+    const std::string text = "\"/Exif/Image/Artist\", \"Jane\"\r\n\"/Exif/Image/Nothing\", \"x\"\r\n"
+                             "\"/Exif/Image/Orientation\", \"99999\"\r\n";
+    const std::string records = m_folder.Write("records.txt", text);
+    const CliResult result = Run({m_folder.PathOf("photos"), "ImportCSV", records});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, std::string(kSuccess) + "The tag /Exif/Image/Nothing is not available for editing\n"
+                                                  "The tag /Exif/Image/Orientation is not available for editing\n");
+    for (const char* name : {"photos/a.jpg", "photos/b.jpg"})
+    {
+        auto image = Read(m_folder.PathOf(name));
+        EXPECT_EQ(image->exifData()["Exif.Image.Artist"].toString(), "Jane");
+        EXPECT_EQ(image->exifData()["Exif.Image.Orientation"].typeId(), Exiv2::unsignedShort);
+    }
 }
 
 // Every hostile file is cleared or refused; a refused one stays as it was, in
@@ -238,7 +289,9 @@ TEST_F(VellumarCli, HostileImagesAreClearedOrLeftAsTheyWere)
         ASSERT_TRUE(result.exitCode == 0 || result.exitCode == 1) << result.exitCode;
         if (result.exitCode == 1)
         {
-            EXPECT_EQ(result.err.rfind("Error", 0), 0u) << result.err;
+            // The path, then why.
+            EXPECT_EQ(result.err.rfind("Error " + path + "\n", 0), 0u) << result.err;
+            EXPECT_GT(result.err.size(), ("Error " + path + "\n\n").size()) << result.err;
             EXPECT_EQ(ReadBytes(path), bytes);
             EXPECT_EQ(TrashCount(), trashed);
         }

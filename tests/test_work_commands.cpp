@@ -24,6 +24,7 @@
 #include "ResourceIds.h"
 #include "ShellContextMenu.h"
 #include "TagChoiceClicks.h"
+#include "TagsRegistryServer.h"
 #include "SettingsRecords.h"
 #include "WorkRunner.h"
 #include "WxWorkPrompts.h"
@@ -72,6 +73,14 @@ public:
     std::vector<CFileDialogSpec> dialogs;
     std::vector<std::string> messages;
 };
+
+// Whether an import's log names the tag in its "not available" report.
+bool IsReportedUnavailable(const std::string& log, u32 tagId)
+{
+    CString path;
+    CTagsRegistryServer::NodePath(path, CImiLibrary::GetInstance()->FindTagById(tagId));
+    return log.find("The tag " + path.Str() + " is not available for editing") != std::string::npos;
+}
 
 std::string LogText(CMainFrame* frame)
 {
@@ -552,11 +561,14 @@ TEST_F(WorkCommandsTest, EveryExchangeFromTheMenuRestoresEveryExportedTagAfterAC
             }
             for (const std::string& path : paths)
                 ASSERT_TRUE(Exiv2Read(path)->exifData().empty() && Exiv2Read(path)->iptcData().empty()) << path;
+            // A value the tag cannot hold is refused and reported, not restored.
+            std::string importLog;
             if (oneFile)
             {
                 SelectAll();
                 const size_t start = LogText(m_frame).size();
                 const std::string log = RunCommand(format.importCommand).substr(start);
+                importLog += log;
                 for (const std::string& path : paths)
                     EXPECT_NE(log.find(path + "\nImport complited successfully!\n"), std::string::npos) << log;
             }
@@ -572,6 +584,7 @@ TEST_F(WorkCommandsTest, EveryExchangeFromTheMenuRestoresEveryExportedTagAfterAC
                     m_prompts.chosen = path + "." + format.extension;
                     const size_t start = LogText(m_frame).size();
                     const std::string log = RunCommand(format.importCommand).substr(start);
+                    importLog += log;
                     const std::string done = path + " ... OK.\n\nImport completed.\n";
                     EXPECT_EQ(log.substr(0, done.size()), done);
                 }
@@ -581,7 +594,7 @@ TEST_F(WorkCommandsTest, EveryExchangeFromTheMenuRestoresEveryExportedTagAfterAC
                 const Expected& e = expected[path];
                 const TagValues after = Exiv2ValuesOf(path, e.ids);
                 for (const u32 id : e.ids)
-                    if (after.at(id) != e.before.at(id))
+                    if (after.at(id) != e.before.at(id) && !IsReportedUnavailable(importLog, id))
                     {
                         EXPECT_EQ(after.at(id), e.library.at(id)) << path << ", tag " << std::hex << id;
                     }
@@ -589,6 +602,61 @@ TEST_F(WorkCommandsTest, EveryExchangeFromTheMenuRestoresEveryExportedTagAfterAC
             }
             std::filesystem::remove(single);
         }
+    CloseFrame();
+}
+
+// A per-image import reports each tag an image could not take once, gathered
+// over the images of the work: a Copyright of a character cp1252 lacks fits
+// the image whose CodedCharacterSet names UTF-8 (0.tif, which the work treats
+// last), not the other.
+// The next work starts its report afresh.
+TEST_F(WorkCommandsTest, APerImageImportReportsWhatAnyImageRefused)
+{
+    const std::string folder = Home() + "/photos";
+    std::filesystem::create_directories(folder);
+    const std::vector<std::pair<std::string, std::string>> copies = {
+        {"1.jpg", "exiv2-nikon-d70.jpg"}, {"0.tif", "Reagan.tiff"}};
+    for (const auto& [name, fixture] : copies)
+        WriteBytes(folder + "/" + name, ReadBytes(FixturePath("images", fixture)));
+    ListCopies("images", {});
+    const std::string text = "\"/Exif/Image/Artist\", \"Jane\"\r\n\"/Iptc/Application/Copyright\", \"\xCE\xA9 2005\"\r\n";
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ExifExport><IptcInfo>"
+                            "<Property Tag=\"/Iptc/Application/Copyright\"><type>ascii</type><count>8</count>"
+                            "<Value>\xCE\xA9 2005</Value></Property></IptcInfo></ExifExport>\n";
+    const std::string refused = "The tag /Iptc/Application/Copyright is not available for editing";
+    const struct
+    {
+        CommandId command;
+        std::string file;
+        std::string content;
+    } imports[] = {{ID_IMPORT_CSV, Home() + "/records.txt", text}, {ID_IMPORT_XML, Home() + "/records.xml", xml}};
+    for (const auto& import : imports)
+    {
+        SCOPED_TRACE(import.file);
+        for (const auto& [name, fixture] : copies)
+            WriteBytes(folder + "/" + name, ReadBytes(FixturePath("images", fixture)));
+        WriteBytes(import.file, std::vector<unsigned char>(import.content.begin(), import.content.end()));
+        m_prompts.chosen = import.file;
+        SelectAll();
+        const size_t start = LogText(m_frame).size();
+        const std::string log = RunCommand(import.command).substr(start);
+        const size_t at = log.find(refused);
+        EXPECT_NE(at, std::string::npos) << log;
+        EXPECT_EQ(log.find(refused, at + 1), std::string::npos) << log;
+        const auto tiff = Exiv2Read(folder + "/0.tif");
+        EXPECT_EQ(tiff->iptcData()["Iptc.Application2.Copyright"].toString(), "\xCE\xA9 2005");
+        const auto jpeg = Exiv2Read(folder + "/1.jpg");
+        const Exiv2::IptcData& iptc = jpeg->iptcData();
+        EXPECT_EQ(iptc.findKey(Exiv2::IptcKey("Iptc.Application2.Copyright")), iptc.end());
+    }
+
+    const std::string clean = "\"/Exif/Image/Artist\", \"Joe\"\r\n";
+    WriteBytes(Home() + "/clean.txt", std::vector<unsigned char>(clean.begin(), clean.end()));
+    m_prompts.chosen = Home() + "/clean.txt";
+    SelectAll();
+    const size_t start = LogText(m_frame).size();
+    const std::string log = RunCommand(ID_IMPORT_CSV).substr(start);
+    EXPECT_EQ(log.find("not available"), std::string::npos) << log;
     CloseFrame();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -32,7 +33,8 @@ CString JoinArguments(int argc, char** argv)
     return text;
 }
 
-int Report(const CCommandLineError& outcome)
+// The outcome, its reason on the next line, then each tag an import could not set.
+int Report(const CCommandLineError& outcome, const CCommandLine* commandLine)
 {
     const bool succeeded = outcome.message == kCommandLineSuccess;
     std::FILE* stream = succeeded ? stdout : stderr;
@@ -40,6 +42,11 @@ int Report(const CCommandLineError& outcome)
         std::fprintf(stream, "%s\n", outcome.message.GetString());
     else
         std::fprintf(stream, "%s %s\n", outcome.message.GetString(), outcome.detail.GetString());
+    if (!outcome.reason.IsEmpty())
+        std::fprintf(stream, "%s\n", outcome.reason.GetString());
+    if (commandLine)
+        for (const CString& message : commandLine->GetCommand().Unavailable().Messages())
+            std::fprintf(stream, "%s\n", message.GetString());
     return succeeded ? 0 : 1;
 }
 
@@ -47,14 +54,15 @@ int Report(const CCommandLineError& outcome)
 
 int main(int argc, char** argv)
 {
+    std::unique_ptr<CCommandLine> commandLine;
     try
     {
-        CCommandLine commandLine(JoinArguments(argc, argv));
-        commandLine.RunCommandLine();
+        commandLine = std::make_unique<CCommandLine>(JoinArguments(argc, argv));
+        commandLine->RunCommandLine();
     }
     catch (const CCommandLineError& outcome)
     {
-        return Report(outcome);
+        return Report(outcome, commandLine.get());
     }
     catch (const std::exception& error)
     {

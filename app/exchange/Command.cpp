@@ -2,6 +2,18 @@
 
 #include "CommandLineError.h"
 #include "ImiImage.h"
+#include "PathUtils.h"
+
+void Command::AddUnavailable(const std::vector<CString>& paths)
+{
+    for (const CString& path : paths)
+        m_unavailable.Add(path);
+}
+
+CCommandLineError FileError(const CString& path, HRESULT hr)
+{
+    return CCommandLineError("Error", path, GetSystemErrorText(static_cast<u32>(hr)));
+}
 
 void ReplaceFileThroughTemp(CImiPtr<CImiImage>& image)
 {
@@ -11,5 +23,5 @@ void ReplaceFileThroughTemp(CImiPtr<CImiImage>& image)
     const HRESULT hr = image->WriteMetadataReplacing(true);
     image = nullptr;
     if (FAILED(hr))
-        throw CCommandLineError("Error", path);
+        throw FileError(path, hr);
 }

@@ -3,6 +3,9 @@
 // for every image it processes. A command that changes the image writes the
 // file back itself; its failures leave it as a thrown CCommandLineError.
 #include "ImiPtr.h"
+#include "RecordApplier.h"
+
+#include <vector>
 
 class CImiImage;
 
@@ -16,10 +19,19 @@ public:
 
     // The image is open and its metadata has been read.
     virtual void Execute(CImiPtr<CImiImage>& image) = 0;
+
+    // The imported tags that could not be set (unknown to the catalogue, or a
+    // value the tag cannot hold), each once, over every image executed so far.
+    const CUnavailableTags& Unavailable() const { return m_unavailable; }
+
+protected:
+    void AddUnavailable(const std::vector<CString>& paths);
+
+private:
+    CUnavailableTags m_unavailable;
 };
 
 // The commands' save: writes the image into its own file through a temporary
 // "IMI" file in its folder; the old file goes to the trash. A failed write or
-// swap leaves the original as it was and throws "Error" with the path. The
-// image is released.
+// swap leaves the original as it was and throws FileError. The image is released.
 void ReplaceFileThroughTemp(CImiPtr<CImiImage>& image);

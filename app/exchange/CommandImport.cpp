@@ -33,6 +33,7 @@ void CommandImportCSVMetadata::Execute(CImiPtr<CImiImage>& image)
     // would only churn it.
     if (tags.empty())
         throw CCommandLineError("Invalid format file " + m_path, "");
+    AddUnavailable(unavailable.Paths());
     ReplaceFileThroughTemp(image);
 }
 
@@ -45,12 +46,15 @@ void CommandImportExcelMetadata::Execute(CImiPtr<CImiImage>& image)
                             "");
     CUnavailableTags unavailable;
     ApplyImportedPairs(MetadataOf(*image), tags, values, unavailable);
+    AddUnavailable(unavailable.Paths());
     ReplaceFileThroughTemp(image);
 }
 
 void CommandImportXMLMetadata::Execute(CImiPtr<CImiImage>& image)
 {
-    if (FAILED(image->ImportMetadataXml(m_path)))
+    std::vector<CString> refused;
+    if (FAILED(image->ImportMetadataXml(m_path, &refused)))
         throw CCommandLineError("Unable import from XML", "");
+    AddUnavailable(refused);
     ReplaceFileThroughTemp(image);
 }

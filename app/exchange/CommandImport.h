@@ -1,7 +1,8 @@
 #pragma once
 // The importing commands: the EXIF and IPTC values of an exchange file set
-// into the image, which is then written back. Values that cannot be set are
-// passed over; a file that cannot be read throws and writes nothing.
+// into the image, which is then written back. Tags whose values cannot be set
+// are passed over and noted (Unavailable); a file that cannot be read throws
+// and writes nothing.
 #include "CString.h"
 #include "Command.h"
 

@@ -241,8 +241,11 @@ void CCommandLine::RunOnImage(const CString& path)
 {
     CImiPtr<CImiImage> image;
     m_library.OpenImage(image, path);
-    if (!image || FAILED(image->ReadMetadata()))
-        throw CCommandLineError("Error", path);
+    if (!image)
+        throw FileError(path, E_IMI_NOT_OPEN);
+    const HRESULT hr = image->ReadMetadata();
+    if (FAILED(hr))
+        throw FileError(path, hr);
     m_command->Execute(image);
 }
 

@@ -29,7 +29,7 @@ public:
 
     // Runs the command over the file, or over every image file of the folder
     // (not its subfolders) in name order; the first image that cannot be opened
-    // or read stops the run with "Error". Always throws.
+    // or read stops the run with "Error" and its reason (FileError). Always throws.
     [[noreturn]] void RunCommandLine();
 
     // The most name and value pairs one command line may set.

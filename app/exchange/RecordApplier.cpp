@@ -1,6 +1,8 @@
 #include "RecordApplier.h"
 
+#include "CodePage.h"
 #include "ImiLibrary.h"
+#include "ImiValueFit.h"
 #include "ImiValueText.h"
 #include "TagIds.h"
 
@@ -37,6 +39,7 @@ struct CRecordApplier::Data
     // The item a record sets: the n-th record of a Repeatable tag, or of an EXIF
     // tag that the set holds more than once (a maker note's tag that two of
     // Exiv2's groups carry), sets the n-th item; any other sets the first.
+    // False for a value the tag cannot hold (StorableValue).
     bool Apply(const CTagsRegNodeTag& tag, u32 tagId, const CString& text)
     {
         CImiPtr<CImiVar> value;
@@ -52,32 +55,41 @@ struct CRecordApplier::Data
             at = target.FindItem(tagId, last->second);
         if (!at && !isRepeatable)
             at = first;
+        bool stored = true;
         if (at)
-            SetUnlessHeld(tag, tagId, target.GetAt(at), text, value);
-        else
+            stored = SetUnlessHeld(tag, tagId, target.GetAt(at), text, value);
+        else if (StorableValue(target, tag, tagId, nullptr, value))
         {
             target.AddItem(tagId, value);
             at = target.FindItem(tagId, last == lastOccurrence.end() ? CImiMetadata::Position() : last->second);
         }
+        else
+            return false;
         if (walks)
         {
             lastOccurrence[tagId] = at;
             if (isRepeatable)
                 repeatable.insert(tagId);
         }
-        return true;
+        return stored;
     }
 
     // What the set holds already stays as it is, unflagged, so an unchanged
-    // record rewrites nothing: its own text, or a value equal to the imported one.
-    static void SetUnlessHeld(const CTagsRegNodeTag& tag, u32 tagId, CImiMetadataItem& item, const CString& text,
-                              const CImiPtr<CImiVar>& value)
+    // record rewrites nothing: its own text (a text that is not UTF-8 as the
+    // exchange file carries it), or a value equal to the imported one.
+    bool SetUnlessHeld(const CTagsRegNodeTag& tag, u32 tagId, CImiMetadataItem& item, const CString& text,
+                       CImiPtr<CImiVar>& value)
     {
         const CImiPtr<CImiVar>& held = item.GetValue();
         CString heldText;
-        if (held && ((RecordTextOf(tag, tagId, held, heldText) && heldText == text) || IsSameValue(*held, *value)))
-            return;
+        if (held && ((RecordTextOf(tag, tagId, held, heldText) &&
+                      (heldText == text || ToValidUtf8(heldText.Str()) == text.Str())) ||
+                     IsSameValue(*held, *value)))
+            return true;
+        if (!StorableValue(target, tag, tagId, held.Get(), value))
+            return false;
         item.SetValueCopy(value);
+        return true;
     }
 
     CImiMetadata& target;
@@ -110,7 +122,6 @@ void CRecordApplier::Finish() { d->RemoveUnreachedOccurrences(); }
 
 void ApplyRecordsToMetadata(CImiMetadata& metadata, const ExchangeRecords& records, CUnavailableTags& unavailable)
 {
-    unavailable.Clear();
     CRecordApplier applier(metadata);
     for (const ExchangeRecord& record : records)
         if (!applier.Apply(record.tag, record.value))

@@ -37,7 +37,8 @@ public:
     CRecordApplier& operator=(const CRecordApplier&) = delete;
 
     // False, the set unchanged, when the registry lacks the path, the tag is
-    // System, or no parse reads the text (ParseRecordText). A ReadOnly tag is
+    // System, no parse reads the text (ParseRecordText) or the tag cannot hold
+    // the value (StorableValue). A ReadOnly tag is
     // passed over, the set unchanged. A value equal to the one the item holds
     // leaves the item unflagged.
     bool Apply(const CString& tagPath, const CString& valueText);
@@ -50,6 +51,6 @@ private:
 };
 
 // The per-image import of a record list (the text file, work 8; the rows of a
-// workbook, work 6): every record applied to the image's set; unavailable is
-// emptied first and lists the failures.
+// workbook, work 6): every record applied to the image's set; the failures are
+// added to unavailable, which gathers them over the images of one work.
 void ApplyRecordsToMetadata(CImiMetadata& metadata, const ExchangeRecords& records, CUnavailableTags& unavailable);

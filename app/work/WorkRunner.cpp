@@ -216,8 +216,11 @@ void CWorkRunner::RunOneFile(CommandId id, const CString& exchangePath)
 void CWorkRunner::StartWork(WorkId work)
 {
     // The folder reader too: rows it added during the work would be selected and treated.
-    if (m_host.StopWorkers())
-        m_host.StartDriver(work);
+    if (!m_host.StopWorkers())
+        return;
+    // The images of one work report into one list.
+    m_context.unavailableTags.Clear();
+    m_host.StartDriver(work);
 }
 
 void CWorkRunner::OnWorkStart(int count, i32 work)

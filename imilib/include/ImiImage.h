@@ -107,8 +107,9 @@ public:
     // Applies the document's EXIF and IPTC values to the set, flagged, for a
     // following write; a value equal to the set's leaves its item as it is, so an
     // unchanged document rewrites nothing. E_IMI_XML_PARSE, changing nothing, when
-    // it cannot be parsed.
-    HRESULT ImportMetadataXml(const char* path);
+    // it cannot be parsed. With refusedPaths, the tags whose records cannot be
+    // set are added there once (LoadMetadataDocument).
+    HRESULT ImportMetadataXml(const char* path, std::vector<CString>* refusedPaths = nullptr);
 
 private:
     void AddFileValues(CImiMetadata& metadata) const;

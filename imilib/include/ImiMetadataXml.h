@@ -22,10 +22,11 @@ _xmlNode* AddMetadataDocumentRoot(_xmlDoc* doc);
 // Applies every "ExifInfo" and "IptcInfo" section of the document at path to
 // metadata, in document order; a value equal to the item's leaves it as it is,
 // unflagged. A text that a parse reads only in part is passed over. E_IMI_XML_PARSE, with metadata unchanged, when
-// the file cannot be parsed.
-HRESULT LoadMetadataDocument(const char* path, CImiMetadata& metadata);
+// the file cannot be parsed. With refusedPaths, as ImportMetadataSection.
+HRESULT LoadMetadataDocument(const char* path, CImiMetadata& metadata, std::vector<CString>* refusedPaths = nullptr);
 
 // The import of one "ExifInfo" or "IptcInfo" section into metadata, as
 // CImiMetadata::ImportGroupXml makes it; with refusedPaths, the path of each tag
-// whose value text no parse reads is added there once.
+// the registry lacks, whose value text no parse reads or whose value the tag
+// cannot hold (a count other than the one named, StorableValue) is added there once.
 void ImportMetadataSection(CImiMetadata& metadata, _xmlNode* section, std::vector<CString>* refusedPaths);
