@@ -1,5 +1,7 @@
 #include "BackgroundThreads.h"
 
+#include "ReadAheadQueue.h"
+
 #include <system_error>
 
 CThreadImpl::CThreadImpl(UiChannel& channel) : m_channel(channel)
@@ -87,17 +89,41 @@ void CThreadImpl::ThreadProc(CThreadImpl* self)
     self->m_channel.Notify();
 }
 
+// One listed file, read on a pool thread.
+class CBackgroundFolderReader::CItemJob : public IReadAheadJob
+{
+public:
+    CItemJob(CItemIDList child, const CString& path, const ItemReader& read)
+        : item(std::move(child)), m_path(path), m_read(read)
+    {
+    }
+
+    void Run() override
+    {
+        if (m_read)
+            listed = m_read(m_path);
+    }
+
+    CItemIDList item;
+    CListedImage listed;
+
+private:
+    CString m_path;
+    const ItemReader& m_read;
+};
+
 CBackgroundFolderReader::~CBackgroundFolderReader()
 {
     Stop();
 }
 
-BOOL CBackgroundFolderReader::Start(IWorkerTarget* target, const CFolderTreeItem& node)
+BOOL CBackgroundFolderReader::Start(IWorkerTarget* target, const CFolderTreeItem& node, ItemReader read)
 {
     if (HasThread() || !node.parentFolder)
         return FALSE;
     m_parentFolder = node.parentFolder;
     m_relative = node.relative;
+    m_read = std::move(read);
     m_target = target;
     if (!CThreadImpl::Start())
     {
@@ -115,12 +141,30 @@ LRESULT CBackgroundFolderReader::Send(u32 message, WPARAM wParam, LPARAM lParam,
     return result;
 }
 
+CListedImage CBackgroundFolderReader::TakeItemImage()
+{
+    return m_sending ? std::move(m_sending->listed) : CListedImage();
+}
+
+bool CBackgroundFolderReader::SendOldest(CReadAheadQueue& queue, const CShellFolder* folder, bool& sent)
+{
+    std::unique_ptr<IReadAheadJob> oldest = queue.TakeOldest();
+    if (!oldest)
+        return false;
+    auto* job = static_cast<CItemJob*>(oldest.get());
+    m_sending = job;
+    Send(WM_FOLDER_READ_ITEM, reinterpret_cast<WPARAM>(folder), reinterpret_cast<LPARAM>(&job->item), sent);
+    m_sending = nullptr;
+    return true;
+}
+
 u32 CBackgroundFolderReader::Run()
 {
     bool started = false;
     const auto clearFields = [this] {
         m_parentFolder.reset();
         m_relative.Free();
+        m_read = nullptr;
         m_target = nullptr;
     };
     try
@@ -136,18 +180,26 @@ u32 CBackgroundFolderReader::Run()
         bool sent = false;
         Send(WM_FOLDER_READ_START, 0, 0, sent);
         started = true;
-        CItemIDList item;
-        while (sent && items && items->Next(item) == S_OK)
         {
-            if (IsStopping())
-                break;
-            CString name;
-            if (!CItemIDList::GetShellDisplayName(folder.get(), item, SHGDN_FORPARSING, name))
-                name.Empty();
-            if (HasImageFileExtension(name))
-                Send(WM_FOLDER_READ_ITEM, reinterpret_cast<WPARAM>(folder.get()), reinterpret_cast<LPARAM>(&item),
-                     sent);
-            item.Free();
+            // Its threads end before the end message: a stop waits for them as for the reader.
+            CReadAheadQueue readAhead;
+            CItemIDList item;
+            while (sent && !IsStopping() && items && items->Next(item) == S_OK)
+            {
+                CString name;
+                if (!CItemIDList::GetShellDisplayName(folder.get(), item, SHGDN_FORPARSING, name))
+                    name.Empty();
+                if (HasImageFileExtension(name))
+                {
+                    if (readAhead.IsFull())
+                        SendOldest(readAhead, folder.get(), sent);
+                    readAhead.Push(std::make_unique<CItemJob>(std::move(item), name, m_read));
+                }
+                item.Free();
+            }
+            while (sent && !IsStopping() && SendOldest(readAhead, folder.get(), sent))
+            {
+            }
         }
         Send(WM_FOLDER_READ_END, 0, 0, sent);
     }

@@ -3,12 +3,16 @@
 // Neither touches the program's state: every step is a call through the
 // UiChannel that runs on the user-interface thread while the worker waits.
 #include "AppMessages.h"
+#include "FolderListing.h"
 #include "FolderTreeItem.h"
 #include "ImageFileExtensions.h"
 #include "UiChannel.h"
 
 #include <atomic>
+#include <functional>
 #include <thread>
+
+class CReadAheadQueue;
 
 // One worker thread with a stop flag.
 class CThreadImpl
@@ -55,23 +59,39 @@ private:
 class CBackgroundFolderReader : private CThreadImpl
 {
 public:
+    // Reads a listed file; called on the reader's pool threads, several at once.
+    using ItemReader = std::function<CListedImage(const CString& path)>;
+
     explicit CBackgroundFolderReader(UiChannel& channel) : CThreadImpl(channel) {}
     ~CBackgroundFolderReader() override;
 
     // Reads the folder of node for target. The node's fields are copied, so
-    // the tree may drop the node while the folder is read.
-    BOOL Start(IWorkerTarget* target, const CFolderTreeItem& node);
+    // the tree may drop the node while the folder is read. The files listed
+    // are read ahead with read, a few at a time, and sent in folder order.
+    BOOL Start(IWorkerTarget* target, const CFolderTreeItem& node, ItemReader read = nullptr);
     bool IsBusy() const { return m_target.load() != nullptr; }
+    // Stops the reader; what it read ahead is dropped.
     BOOL StopPumping() { return StopPumpingThread(IsBusy()); }
     using CThreadImpl::HasThread;
 
+    // Inside the target's WM_FOLDER_READ_ITEM: the item's file as read ahead;
+    // given once, empty without a reader.
+    CListedImage TakeItemImage();
+
 private:
+    class CItemJob;
+
     u32 Run() override;
     LRESULT Send(u32 message, WPARAM wParam, LPARAM lParam, bool& sent);
+    // Sends the oldest item read ahead; false when there is none.
+    bool SendOldest(CReadAheadQueue& queue, const CShellFolder* folder, bool& sent);
 
     std::atomic<IWorkerTarget*> m_target{nullptr};
     ShellFolderPtr m_parentFolder;
     CItemIDList m_relative;
+    ItemReader m_read;
+    // The item being sent; the user-interface thread takes its image while the reader waits.
+    CItemJob* m_sending = nullptr;
 };
 
 class CBackgroundWork : private CThreadImpl

@@ -780,7 +780,8 @@ BOOL CMainFrame::LoadFolder(const CFolderTreeItem* node)
     m->settings.currentFolder = folder;
     m->fileList->ClearFiles();
     if (node)
-        m->folderReader.Start(this, *node);
+        m->folderReader.Start(this, *node,
+                              [this](const CString& path) { return ReadListedImage(m->library, path); });
     return TRUE;
 }
 
@@ -841,9 +842,13 @@ void CMainFrame::OnFolderReadItem(const CShellFolder* folder, const CItemIDList&
     // worth it, and before the first row's properties change the views.
     if (GetStatusBar()->GetStatusText(0) != kStatusReading)
         SetStatusText(kStatusReading);
-    if (folder)
-        m->fileList->AddFile(folder->shared_from_this(), child,
-                            [this](const CString& path) { return ReadItemMetadata(path); });
+    if (!folder)
+        return;
+    // The file was read ahead by the reader's pool; its camera is looked up here, in folder order.
+    CListedImage listed = m->folderReader.TakeItemImage();
+    m->fileList->AddFile(folder->shared_from_this(), child, [&](const CString&) {
+        return FinishListedImage(m->library, m->equivTable, std::move(listed));
+    });
 }
 
 void CMainFrame::OnFolderReadEnd()

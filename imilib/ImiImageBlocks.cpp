@@ -10,6 +10,7 @@
 #include <exiv2/tags.hpp>
 #include <exiv2/value.hpp>
 #include <limits>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -121,6 +122,10 @@ bool IsLensDatum(const Exiv2::Exifdatum& datum)
 // than the datum's own print.
 void KeepWholeFilePrint(const Exiv2::Exifdatum& datum, const Exiv2::ExifData& data, CImiVar& value)
 {
+    // Exiv2's lens prints look up its configuration file through getpwuid, which
+    // is not safe on several threads at once.
+    static std::mutex printing;
+    const std::lock_guard<std::mutex> lock(printing);
     const std::string whole = datum.print(&data);
     if (!whole.empty() && whole != datum.print(nullptr))
         value.SetFilePrint(CString(whole));
