@@ -18,6 +18,14 @@ CString AsciiTextOf(const CImiMetadata& metadata, u32 tagId)
     return CString(static_cast<const CImiVarAscii*>(value.Get())->GetText());
 }
 
+CListedImage OpenAndRead(const CImiLibrary& library, const CString& path)
+{
+    CListedImage listed;
+    library.OpenImage(listed.image, path);
+    listed.metadataRead = listed.image && SUCCEEDED(listed.image->ReadMetadata());
+    return listed;
+}
+
 } // namespace
 
 bool RecordCamera(C35mmEquivTable& table, const CImiMetadata& metadata, const CTagsRegistryServer& registry,
@@ -39,9 +47,9 @@ bool RecordCamera(C35mmEquivTable& table, const CImiMetadata& metadata, const CT
 
 CListedImage ReadListedImage(const CImiLibrary& library, const CString& path)
 {
-    CListedImage listed;
-    library.OpenImage(listed.image, path);
-    listed.metadataRead = listed.image && SUCCEEDED(listed.image->ReadMetadata());
+    CListedImage listed = OpenAndRead(library, path);
+    if (listed.image)
+        listed.image->Close();
     return listed;
 }
 
@@ -59,5 +67,5 @@ CImiPtr<CImiImage> FinishListedImage(const CImiLibrary& library, C35mmEquivTable
 
 CImiPtr<CImiImage> ReadItemMetadata(const CImiLibrary& library, C35mmEquivTable& table, const CString& path)
 {
-    return FinishListedImage(library, table, ReadListedImage(library, path));
+    return FinishListedImage(library, table, OpenAndRead(library, path));
 }

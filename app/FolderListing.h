@@ -18,8 +18,8 @@ class CTagsRegistryServer;
 bool RecordCamera(C35mmEquivTable& table, const CImiMetadata& metadata, const CTagsRegistryServer& registry,
                   double& factor);
 
-// A listed file opened and read, on any thread: image is null when the file
-// cannot be opened.
+// A listed file opened, read and let go, on any thread: a row needs its values
+// only. image is null when the file cannot be opened.
 struct CListedImage
 {
     CImiPtr<CImiImage> image;

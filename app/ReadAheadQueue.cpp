@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr unsigned kMostThreads = 6;
+// More threads than this contend for the process's memory map and allocator more than they gain.
+constexpr unsigned kMostThreads = 4;
 // Jobs in flight per thread: enough to keep every thread busy while the taker is slow for a moment.
 constexpr size_t kJobsPerThread = 4;
 
