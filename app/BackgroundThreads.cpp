@@ -2,6 +2,7 @@
 
 #include "ReadAheadQueue.h"
 
+#include <deque>
 #include <system_error>
 
 CThreadImpl::CThreadImpl(UiChannel& channel) : m_channel(channel)
@@ -229,10 +230,11 @@ CBackgroundWork::~CBackgroundWork()
     Stop();
 }
 
-BOOL CBackgroundWork::Start(IWorkerTarget* target, const IWorkSelection* list, i32 workId)
+BOOL CBackgroundWork::Start(IWorkerTarget* target, const IWorkSelection* list, i32 workId, Preparer prepare)
 {
     if (HasThread() || !target || !list)
         return FALSE;
+    m_prepare = std::move(prepare);
     m_workId = workId;
     m_target = target;
     m_list = list;
@@ -269,6 +271,7 @@ u32 CBackgroundWork::Run()
         send(WM_WORK_END, static_cast<WPARAM>(static_cast<u32>(result)));
         m_target = nullptr;
         m_list = nullptr;
+        m_prepare = nullptr;
     };
     try
     {
@@ -281,6 +284,11 @@ u32 CBackgroundWork::Run()
         if (!nextSelected(-1, index))
         {
             result = E_FAIL;
+            index = -1;
+        }
+        if (m_prepare)
+        {
+            result = SendPrepared(index, [&](int row) { return send(WM_WORK_ITEM, static_cast<WPARAM>(row)); });
             index = -1;
         }
         while (index >= 0)
@@ -316,8 +324,50 @@ u32 CBackgroundWork::Run()
         }
         m_target = nullptr;
         m_list = nullptr;
+        m_prepare = nullptr;
         throw;
     }
     end();
     return 0;
+}
+
+HRESULT CBackgroundWork::SendPrepared(int index, const std::function<HRESULT(int row)>& sendItem)
+{
+    const IWorkSelection* list = m_list.load();
+    // Its threads end, and what it holds is dropped, before the end message.
+    CReadAheadQueue prepared;
+    std::deque<int> rows;
+    for (;;)
+    {
+        while (index >= 0 && !prepared.IsFull() && !IsStopping())
+        {
+            std::unique_ptr<IReadAheadJob> job;
+            int next = -1;
+            intptr_t answer = 0;
+            if (!CallUi(
+                    [&, index] {
+                        job = m_prepare(index);
+                        next = list->GetNextSelected(index);
+                        return intptr_t{0};
+                    },
+                    answer))
+                return E_FAIL;
+            if (!job)
+                return E_FAIL;
+            prepared.Push(std::move(job));
+            rows.push_back(index);
+            index = next;
+        }
+        if (IsStopping())
+            return E_WORK_CANCELLED;
+        m_sending = prepared.TakeOldest();
+        if (!m_sending)
+            return S_OK;
+        const int row = rows.front();
+        rows.pop_front();
+        const HRESULT result = sendItem(row);
+        m_sending.reset();
+        if (FAILED(result))
+            return result;
+    }
 }

@@ -6,13 +6,14 @@
 #include "FolderListing.h"
 #include "FolderTreeItem.h"
 #include "ImageFileExtensions.h"
+#include "ReadAheadQueue.h"
 #include "UiChannel.h"
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <thread>
 
-class CReadAheadQueue;
 
 // One worker thread with a stop flag.
 class CThreadImpl
@@ -97,20 +98,35 @@ private:
 class CBackgroundWork : private CThreadImpl
 {
 public:
+    // The preparation of a row's file, made on the user-interface thread and
+    // run on the driver's pool.
+    using Preparer = std::function<std::unique_ptr<IReadAheadJob>(int row)>;
+
     explicit CBackgroundWork(UiChannel& channel) : CThreadImpl(channel) {}
     ~CBackgroundWork() override;
 
     // Walks the selected rows of list for work workId, sending each to target.
-    BOOL Start(IWorkerTarget* target, const IWorkSelection* list, i32 workId);
+    // With prepare, the next rows' files are prepared ahead on a few pool
+    // threads while target treats a row; a stop drops what was prepared.
+    BOOL Start(IWorkerTarget* target, const IWorkSelection* list, i32 workId, Preparer prepare = nullptr);
     i32 GetWorkId() const { return m_workId.load(); }
     bool IsBusy() const { return m_target.load() != nullptr; }
     BOOL StopPumping() { return StopPumpingThread(IsBusy()); }
     using CThreadImpl::HasThread;
 
+    // Inside the target's WM_WORK_ITEM: the row's prepared file, given once;
+    // null without a preparer.
+    std::unique_ptr<IReadAheadJob> TakePrepared() { return std::move(m_sending); }
+
 private:
     u32 Run() override;
+    // Sends the selected rows from index on, each prepared ahead; the work's result.
+    HRESULT SendPrepared(int index, const std::function<HRESULT(int row)>& sendItem);
 
     std::atomic<i32> m_workId{0};
     std::atomic<IWorkerTarget*> m_target{nullptr};
     std::atomic<const IWorkSelection*> m_list{nullptr};
+    Preparer m_prepare;
+    // The row's file being sent; the user-interface thread takes it while the driver waits.
+    std::unique_ptr<IReadAheadJob> m_sending;
 };

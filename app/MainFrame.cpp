@@ -816,7 +816,7 @@ LRESULT CMainFrame::OnWorkerMessage(u32 message, WPARAM wParam, LPARAM lParam)
         m->runner.OnWorkStart(static_cast<int>(wParam), static_cast<i32>(lParam));
         break;
     case WM_WORK_ITEM:
-        return m->runner.OnWorkItem(static_cast<int>(wParam), static_cast<i32>(lParam));
+        return m->runner.OnWorkItem(static_cast<int>(wParam), static_cast<i32>(lParam), m->work.TakePrepared());
     case WM_WORK_END:
         m->runner.OnWorkEnd(MakeHResult(static_cast<u32>(wParam)), static_cast<i32>(lParam));
         // Header clicks made during the work sort now.
@@ -946,7 +946,10 @@ bool CMainFrame::StartDriver(WorkId work)
 {
     // The driver walks rows by number: a sort meanwhile would make it skip or repeat files.
     m->fileList->HoldSorting(true);
-    if (m->work.Start(this, m->fileList, work))
+    CBackgroundWork::Preparer prepare;
+    if (CWorkRunner::PreparesAhead(work))
+        prepare = [this, work](int row) { return m->runner.PrepareAhead(row, work); };
+    if (m->work.Start(this, m->fileList, work, std::move(prepare)))
         return true;
     m->fileList->HoldSorting(false);
     return false;

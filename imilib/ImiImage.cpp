@@ -310,6 +310,14 @@ HRESULT CImiImage::WriteMetadataReplacing(bool toRecycleBin, IFileOperations& op
     if (!m_image)
         return E_IMI_NOT_OPEN;
     CFileReplacement replacement(m_file.GetPath(), ops);
+    const HRESULT hr = PrepareReplacement(replacement);
+    return FAILED(hr) ? hr : replacement.Commit(toRecycleBin);
+}
+
+HRESULT CImiImage::PrepareReplacement(CFileReplacement& replacement)
+{
+    if (!m_image)
+        return E_IMI_NOT_OPEN;
     HRESULT hr = replacement.CreateTemporary();
     if (FAILED(hr))
         return hr;
@@ -321,7 +329,7 @@ HRESULT CImiImage::WriteMetadataReplacing(bool toRecycleBin, IFileOperations& op
     hr = replacement.Write(data, size);
     if (FAILED(hr))
         return hr;
-    return replacement.Commit(toRecycleBin);
+    return replacement.Prepare();
 }
 
 template <typename Change>
