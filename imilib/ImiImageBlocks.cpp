@@ -115,7 +115,15 @@ long NthIptcDatum(const Exiv2::IptcData& data, const Exiv2::IptcKey& key, u32 n)
 // Sony's and Canon's lens ids with focal lengths); the tag's own value texts cannot.
 bool IsLensDatum(const Exiv2::Exifdatum& datum)
 {
-    return datum.tagName().find("Lens") != std::string::npos;
+    // Exiv2 makes the name anew for every datum: each thread remembers the answer per IFD and tag.
+    thread_local std::unordered_map<u32, bool> known;
+    const u32 key = (static_cast<u32>(datum.ifdId()) << 16) | datum.tag();
+    const auto found = known.find(key);
+    if (found != known.end())
+        return found->second;
+    const bool lens = datum.tagName().find("Lens") != std::string::npos;
+    known.emplace(key, lens);
+    return lens;
 }
 
 // Exiv2's print of the datum from the whole file, kept with the value where it says more
