@@ -33,11 +33,11 @@ void RunJob(IReadAheadJob& job)
 
 CReadAheadQueue::CReadAheadQueue(unsigned threads) : m_capacity(kJobsPerThread * ThreadCountFor(threads))
 {
-    const unsigned count = ThreadCountFor(threads);
+    const size_t count = m_capacity / kJobsPerThread;
     m_threads.reserve(count);
     try
     {
-        for (unsigned i = 0; i < count; ++i)
+        for (size_t i = 0; i < count; ++i)
             m_threads.emplace_back(&CReadAheadQueue::WorkerLoop, this);
     }
     catch (const std::system_error&)

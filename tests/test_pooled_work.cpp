@@ -3,6 +3,8 @@
 #include "BackgroundThreads.h"
 #include "FakeUiThread.h"
 #include "ImageFixture.h"
+#include "ImiMetadata.h"
+#include "ImiVarText.h"
 #include "WorkRunner.h"
 #include "WorkSeams.h"
 
@@ -255,4 +257,39 @@ TEST_F(PooledWork, FilesThatFailInThePoolFailAsInPlaceAndTheOthersAreWrittenAlik
     for (const char* folder : {"in-place", "pooled"})
         for (const auto& entry : std::filesystem::directory_iterator(PathOf(folder)))
             EXPECT_NE(entry.path().filename().string().rfind("IMI", 0), 0u) << entry.path();
+}
+
+TEST_F(PooledWork, TheEditOnThePoolWritesWhatItWritesInPlace)
+{
+    const auto fill = [&](const std::string& folder) {
+        std::filesystem::create_directories(PathOf(folder));
+        std::vector<std::string> paths;
+        for (int i = 0; i < 12; ++i)
+        {
+            // With a thumbnail and without one: the edit makes one from the image on the pool.
+            const char* fixture = i % 3 == 0 ? "exiv2-empty.jpg" : "exiv2-nikon-d70.jpg";
+            paths.push_back(PathOf(folder + "/" + std::to_string(i) + ".jpg"));
+            WriteBytes(paths.back(), ReadBytes(FixturePath("images", fixture)));
+        }
+        return paths;
+    };
+    const std::vector<std::string> inPlacePaths = fill("in-place");
+    const std::vector<std::string> pooledPaths = fill("pooled");
+    CImiPtr<CImiMetadata> edits(new CImiMetadata());
+    edits->AddItem(Library().TagIdFromPath("/Exif/Image/Artist"), new CImiVarAscii("Pooled Artist", 0)).SetModified(1);
+    PooledWorkFrame inPlace(inPlacePaths);
+    inPlace.runner.Context().editBuffer = edits.Get();
+    const std::string inPlaceLog = inPlace.RunInPlace(WORK_WRITE_METADATA);
+    PooledWorkFrame pooled(pooledPaths);
+    pooled.runner.Context().editBuffer = edits.Get();
+    std::string pooledLog = pooled.Run(WORK_WRITE_METADATA);
+    for (size_t at = pooledLog.find("/pooled/"); at != std::string::npos; at = pooledLog.find("/pooled/", at))
+        pooledLog.replace(at, 8, "/in-place/");
+    EXPECT_EQ(pooledLog, inPlaceLog);
+    EXPECT_EQ(inPlaceLog.find(" ... Fail."), std::string::npos) << inPlaceLog;
+    for (size_t i = 0; i < pooledPaths.size(); ++i)
+    {
+        EXPECT_EQ(ReadBytes(pooledPaths[i]), ReadBytes(inPlacePaths[i])) << pooledPaths[i];
+        EXPECT_EQ(Exiv2Read(pooledPaths[i])->exifData()["Exif.Image.Artist"].toString(), "Pooled Artist");
+    }
 }
