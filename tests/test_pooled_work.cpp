@@ -146,6 +146,14 @@ protected:
         return TemporaryFiles().size() >= count;
     }
 
+    // The log of files in the folder "pooled" as that of the same names in "in-place".
+    static std::string AsInPlace(std::string log)
+    {
+        for (size_t at = log.find("/pooled/"); at != std::string::npos; at = log.find("/pooled/", at))
+            log.replace(at, 8, "/in-place/");
+        return log;
+    }
+
     static std::string Lines(const std::vector<std::string>& paths, const std::vector<bool>& ok)
     {
         std::string log;
@@ -245,9 +253,7 @@ TEST_F(PooledWork, FilesThatFailInThePoolFailAsInPlaceAndTheOthersAreWrittenAlik
         PooledWorkFrame inPlace(inPlacePaths);
         const std::string inPlaceLog = inPlace.RunInPlace(work);
         PooledWorkFrame pooled(pooledPaths);
-        std::string pooledLog = pooled.Run(work);
-        for (size_t at = pooledLog.find("/pooled/"); at != std::string::npos; at = pooledLog.find("/pooled/", at))
-            pooledLog.replace(at, 8, "/in-place/");
+        const std::string pooledLog = AsInPlace(pooled.Run(work));
         EXPECT_EQ(pooledLog, inPlaceLog);
         EXPECT_NE(inPlaceLog.find(" ... Fail."), std::string::npos);
         for (size_t i = 0; i < names.size(); ++i)
@@ -282,9 +288,7 @@ TEST_F(PooledWork, TheEditOnThePoolWritesWhatItWritesInPlace)
     const std::string inPlaceLog = inPlace.RunInPlace(WORK_WRITE_METADATA);
     PooledWorkFrame pooled(pooledPaths);
     pooled.runner.Context().editBuffer = edits.Get();
-    std::string pooledLog = pooled.Run(WORK_WRITE_METADATA);
-    for (size_t at = pooledLog.find("/pooled/"); at != std::string::npos; at = pooledLog.find("/pooled/", at))
-        pooledLog.replace(at, 8, "/in-place/");
+    const std::string pooledLog = AsInPlace(pooled.Run(WORK_WRITE_METADATA));
     EXPECT_EQ(pooledLog, inPlaceLog);
     EXPECT_EQ(inPlaceLog.find(" ... Fail."), std::string::npos) << inPlaceLog;
     for (size_t i = 0; i < pooledPaths.size(); ++i)
