@@ -28,4 +28,4 @@ scripts/build.sh build-sanitize -DVELLUMAR_SANITIZE=ON -DVELLUMAR_BUILD_APP=OFF
 
 # Only the test program that holds the channel and the workers, and only their tests.
 TARGET=test_app_logic scripts/build.sh build-tsan -DVELLUMAR_THREAD_SANITIZE=ON -DVELLUMAR_BUILD_APP=OFF
-(cd build-tsan && ctest --output-on-failure -j "$jobs" -R '^(UiChannel|CBackgroundWork|CBackgroundFolderReader)\.')
+(cd build-tsan && ctest --output-on-failure -j "$jobs" -R '^(UiChannel|CBackgroundWork|CBackgroundFolderReader|CReadAheadQueue|PooledWork)\.')

@@ -4,6 +4,7 @@
 #include "MainFrame.h"
 #include "SettingsStore.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -92,11 +93,17 @@ void CBenchFrame::RunUntil(const std::function<bool()>& done)
     {
         wxGUIEventLoop& loop;
         const std::function<bool()>& done;
-    } check{loop, done};
+        double& longestStall;
+        gint64 last;
+    } check{loop, done, m_longestStall, g_get_monotonic_time()};
+    m_longestStall = 0;
     const guint source = g_timeout_add(
         kCheckIntervalMs,
         [](gpointer data) -> gboolean {
             auto* self = static_cast<Check*>(data);
+            const gint64 now = g_get_monotonic_time();
+            self->longestStall = std::max(self->longestStall, 1e-6 * static_cast<double>(now - self->last));
+            self->last = now;
             if (self->done())
                 self->loop.Exit();
             return G_SOURCE_CONTINUE;

@@ -29,9 +29,13 @@ public:
     bool ListFolder(const CString& folder);
     // Reads the chosen folder again and runs until it is listed.
     void ListAgain();
+    // The longest the event loop went without coming back to its 1 ms check
+    // during the last RunUntil: the longest the window could not answer.
+    double LongestStallSeconds() const { return m_longestStall; }
 
 private:
     struct Home;
     std::unique_ptr<Home> m_home;
     CMainFrame* m_frame = nullptr;
+    double m_longestStall = 0;
 };

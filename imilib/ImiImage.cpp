@@ -22,6 +22,10 @@ IMI_IMPLEMENT_CLASS(CImiImage, CImiRefCounted)
 
 namespace {
 
+constexpr u16 kThumbnailCompressionTag = 0x0103;
+constexpr u16 kThumbnailJpegFormatTag = 0x0201;
+constexpr long kJpegCompression = 6;
+
 bool IsSameFile(const char* a, const char* b)
 {
     struct stat first;
@@ -143,27 +147,43 @@ void CImiImage::AddFileValues(CImiMetadata& metadata) const
     metadata.AddItemValue(TagIdOf("/File/Main/FileExtension"), AsciiOf(text));
     metadata.AddItemValue(TagIdOf("/File/Main/FileSize"), CImiVarLong(1, m_file.GetSize()));
 
-    FILETIME time;
-    m_file.GetCreationTime(&time);
-    metadata.AddItemValue(TagIdOf("/File/Main/DateCreation"), DateOfFileTime(time));
-    m_file.GetLastAccessTime(&time);
-    metadata.AddItemValue(TagIdOf("/File/Main/DateLastAccess"), DateOfFileTime(time));
-    m_file.GetLastWriteTime(&time);
-    metadata.AddItemValue(TagIdOf("/File/Main/DateLastWrite"), DateOfFileTime(time));
+    CFileTimes times{};
+    if (FAILED(m_file.ReadTimes(&times)))
+        times = CFileTimes{};
+    metadata.AddItemValue(TagIdOf("/File/Main/DateCreation"), DateOfFileTime(times.creation));
+    metadata.AddItemValue(TagIdOf("/File/Main/DateLastAccess"), DateOfFileTime(times.lastAccess));
+    metadata.AddItemValue(TagIdOf("/File/Main/DateLastWrite"), DateOfFileTime(times.lastWrite));
 }
 
 void CImiImage::ReadThumbnail()
 {
-    const Exiv2::ExifThumbC thumb(m_image->exifData());
-    const std::string extension = thumb.extension();
-    CImiPtr<CImiThumbnail> thumbnail;
-    if (extension.compare(0, 4, ".jpg") == 0)
-        thumbnail = new CImiThumbnailCompressed();
-    else if (extension.compare(0, 4, ".tif") == 0)
-        thumbnail = new CImiThumbnailUncompressed();
-    else
+    // Exiv2's own thumbnail lookup finds each tag by its key text; one pass over
+    // the data finds the two that tell the kind, as Exiv2 would decide it.
+    static const int thumbnailIfd = Exiv2::ExifKey("Exif.Thumbnail.Compression").ifdId();
+    const Exiv2::ExifData& exif = m_image->exifData();
+    const Exiv2::Exifdatum* compression = nullptr;
+    const Exiv2::Exifdatum* jpegFormat = nullptr;
+    for (const Exiv2::Exifdatum& datum : exif)
+    {
+        if (datum.ifdId() != thumbnailIfd)
+            continue;
+        if (datum.tag() == kThumbnailCompressionTag && !compression)
+            compression = &datum;
+        else if (datum.tag() == kThumbnailJpegFormatTag && !jpegFormat)
+            jpegFormat = &datum;
+    }
+    if (compression && compression->count() == 0)
         return;
-    const Exiv2::DataBuf bytes = thumb.copy();
+    const bool compressed = compression ? compression->toLong() == kJpegCompression : jpegFormat != nullptr;
+    if (!compression && !compressed)
+        return;
+    CImiPtr<CImiThumbnail> thumbnail;
+    if (compressed)
+        thumbnail = new CImiThumbnailCompressed();
+    else
+        thumbnail = new CImiThumbnailUncompressed();
+    const Exiv2::DataBuf bytes =
+        compressed ? (jpegFormat ? jpegFormat->dataArea() : Exiv2::DataBuf()) : Exiv2::ExifThumbC(exif).copy();
     if (!bytes.pData_ || bytes.size_ <= 0 || static_cast<u64>(bytes.size_) > 0xFFFFFFFFu)
         return;
     m_thumbnailBytes.assign(bytes.pData_, bytes.pData_ + bytes.size_);
@@ -310,6 +330,14 @@ HRESULT CImiImage::WriteMetadataReplacing(bool toRecycleBin, IFileOperations& op
     if (!m_image)
         return E_IMI_NOT_OPEN;
     CFileReplacement replacement(m_file.GetPath(), ops);
+    const HRESULT hr = PrepareReplacement(replacement);
+    return FAILED(hr) ? hr : replacement.Commit(toRecycleBin);
+}
+
+HRESULT CImiImage::PrepareReplacement(CFileReplacement& replacement)
+{
+    if (!m_image)
+        return E_IMI_NOT_OPEN;
     HRESULT hr = replacement.CreateTemporary();
     if (FAILED(hr))
         return hr;
@@ -321,7 +349,7 @@ HRESULT CImiImage::WriteMetadataReplacing(bool toRecycleBin, IFileOperations& op
     hr = replacement.Write(data, size);
     if (FAILED(hr))
         return hr;
-    return replacement.Commit(toRecycleBin);
+    return replacement.Prepare();
 }
 
 template <typename Change>

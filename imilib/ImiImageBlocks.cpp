@@ -10,6 +10,7 @@
 #include <exiv2/tags.hpp>
 #include <exiv2/value.hpp>
 #include <limits>
+#include <mutex>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -114,13 +115,25 @@ long NthIptcDatum(const Exiv2::IptcData& data, const Exiv2::IptcKey& key, u32 n)
 // Sony's and Canon's lens ids with focal lengths); the tag's own value texts cannot.
 bool IsLensDatum(const Exiv2::Exifdatum& datum)
 {
-    return datum.tagName().find("Lens") != std::string::npos;
+    // Exiv2 makes the name anew for every datum: each thread remembers the answer per IFD and tag.
+    thread_local std::unordered_map<u32, bool> known;
+    const u32 key = (static_cast<u32>(datum.ifdId()) << 16) | datum.tag();
+    const auto found = known.find(key);
+    if (found != known.end())
+        return found->second;
+    const bool lens = datum.tagName().find("Lens") != std::string::npos;
+    known.emplace(key, lens);
+    return lens;
 }
 
 // Exiv2's print of the datum from the whole file, kept with the value where it says more
 // than the datum's own print.
 void KeepWholeFilePrint(const Exiv2::Exifdatum& datum, const Exiv2::ExifData& data, CImiVar& value)
 {
+    // Exiv2's lens prints look up its configuration file through getpwuid, which
+    // is not safe on several threads at once.
+    static std::mutex printing;
+    const std::lock_guard<std::mutex> lock(printing);
     const std::string whole = datum.print(&data);
     if (!whole.empty() && whole != datum.print(nullptr))
         value.SetFilePrint(CString(whole));

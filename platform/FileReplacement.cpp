@@ -49,11 +49,10 @@ HRESULT CFileReplacement::Write(const void* data, size_t size)
     return WriteAll(m_ops, m_fd, data, size);
 }
 
-HRESULT CFileReplacement::Commit(bool toRecycleBin)
+HRESULT CFileReplacement::Prepare()
 {
     if (m_fd < 0)
         return HResultFromErrno(EBADF);
-
     int err = PrepareTemporary();
     const int closeErr = m_ops.Close(m_fd);
     m_fd = -1;
@@ -61,11 +60,24 @@ HRESULT CFileReplacement::Commit(bool toRecycleBin)
         err = closeErr;
     if (err != 0)
         return Fail(err);
+    m_prepared = true;
+    return S_OK;
+}
+
+HRESULT CFileReplacement::Commit(bool toRecycleBin)
+{
+    if (!m_prepared)
+    {
+        const HRESULT hr = Prepare();
+        if (FAILED(hr))
+            return hr;
+    }
+    m_prepared = false;
 
     if (toRecycleBin)
         return TrashAndRename();
 
-    err = m_ops.Rename(m_temporaryPath, m_targetPath);
+    const int err = m_ops.Rename(m_temporaryPath, m_targetPath);
     if (err != 0)
         return Fail(err);
     m_temporaryPath.Empty();
@@ -80,6 +92,7 @@ void CFileReplacement::Discard()
     if (!m_temporaryPath.IsEmpty())
         m_ops.Unlink(m_temporaryPath);
     m_temporaryPath.Empty();
+    m_prepared = false;
     m_keepTemporary = false;
 }
 

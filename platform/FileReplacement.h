@@ -8,7 +8,8 @@
 //     replacement.Commit(toRecycleBin);
 //
 // Until Commit succeeds the original stays as it is; a replacement that is not
-// committed removes its temporary file.
+// committed removes its temporary file. Prepare may come first, on another
+// thread, so that Commit has only the file names left to change.
 #include "CString.h"
 #include "FileOperations.h"
 #include "HResult.h"
@@ -32,12 +33,16 @@ public:
 
     // Refuses (E_ACCESSDENIED) an original that is read-only or that this process may
     // not write. Otherwise gives the temporary file the original's mode (and owner
-    // where allowed), syncs it and puts it in the original's place. With toRecycleBin
-    // the original goes to the trash first; when that fails the original stays
-    // (E_TRASH_FAILED). Without it one atomic rename replaces the original. On any
-    // failure the original keeps its content and the temporary file is removed; only
-    // when the original is already in the trash and can be neither replaced nor
-    // brought back does the temporary file stay, holding the new content.
+    // where allowed), syncs and closes it. On a failure the temporary file is removed.
+    HRESULT Prepare();
+
+    // Prepares the temporary file unless that was done and puts it in the
+    // original's place. With toRecycleBin the original goes to the trash first;
+    // when that fails the original stays (E_TRASH_FAILED). Without it one atomic
+    // rename replaces the original. On any failure the original keeps its content
+    // and the temporary file is removed; only when the original is already in the
+    // trash and can be neither replaced nor brought back does the temporary file
+    // stay, holding the new content.
     HRESULT Commit(bool toRecycleBin);
 
     // Removes the temporary file.
@@ -52,5 +57,6 @@ private:
     IFileOperations& m_ops;
     CString m_temporaryPath;
     int m_fd = -1;
+    bool m_prepared = false;
     bool m_keepTemporary = false;
 };

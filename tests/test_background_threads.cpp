@@ -1,6 +1,9 @@
 #include "BackgroundThreads.h"
 
 #include "FakeUiThread.h"
+#include "FixtureFiles.h"
+#include "ImiImage.h"
+#include "ImiLibrary.h"
 #include "TempFolder.h"
 
 #include <algorithm>
@@ -248,6 +251,109 @@ TEST(CBackgroundFolderReader, ShutdownReleasesAReaderWaitingForTheInterface)
     auto destroyed = std::async(std::launch::async, [&] { reader.reset(); });
     EXPECT_EQ(destroyed.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_TRUE(target.messages.empty());
+}
+
+// The fixture images, each copied several times into folder.
+void CopyFixtureImages(const CTempFolder& folder, int copies)
+{
+    for (const std::string& name : FixtureNames("images"))
+        for (int copy = 0; copy < copies; ++copy)
+            WriteBytes(folder.PathOf(std::to_string(copy) + "-" + name), ReadBytes(FixturePath("images", name)));
+}
+
+// The names sent, in the order sent.
+std::vector<CString> NamesInOrder(const RecordingTarget& target)
+{
+    std::vector<CString> names;
+    for (const Message& m : target.messages)
+        if (m.message == WM_FOLDER_READ_ITEM)
+            names.push_back(m.name);
+    return names;
+}
+
+TEST(CBackgroundFolderReader, FilesReadAheadComeInFolderOrderEachWithItsOwnImage)
+{
+    CTempFolder folder;
+    CopyFixtureImages(folder, 3);
+    FakeUiThread ui;
+    CBackgroundFolderReader reader(ui.channel);
+
+    RecordingTarget plain;
+    ASSERT_TRUE(reader.Start(&plain, FolderNode(folder.Path())));
+    ASSERT_TRUE(ui.PumpUntil([&] { return plain.Ended(WM_FOLDER_READ_END); }));
+    ASSERT_TRUE(reader.StopPumping());
+
+    const CImiLibrary library;
+    std::atomic<int> reads{0};
+    // The earlier files of the folder take longest, so the pool finishes them last.
+    const auto read = [&](const CString& path) {
+        if (reads++ % 5 == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        return ReadListedImage(library, path);
+    };
+    RecordingTarget readAhead;
+    std::vector<CString> mismatches;
+    size_t unopened = 0;
+    readAhead.hook = [&](const Message& m) -> LRESULT {
+        if (m.message != WM_FOLDER_READ_ITEM)
+            return 0;
+        const CListedImage listed = reader.TakeItemImage();
+        if (!listed.image)
+            ++unopened;
+        else if (listed.image->GetFileIo().GetPath() != CString(folder.PathOf(m.name.GetString()).c_str()))
+            mismatches.push_back(m.name);
+        EXPECT_FALSE(reader.TakeItemImage().image);
+        return 0;
+    };
+    ASSERT_TRUE(reader.Start(&readAhead, FolderNode(folder.Path()), read));
+    ASSERT_TRUE(ui.PumpUntil([&] { return readAhead.Ended(WM_FOLDER_READ_END); }, std::chrono::seconds(60)));
+    ASSERT_TRUE(reader.StopPumping());
+
+    EXPECT_EQ(NamesInOrder(readAhead), NamesInOrder(plain));
+    EXPECT_EQ(reads.load(), static_cast<int>(NamesInOrder(plain).size()));
+    EXPECT_TRUE(mismatches.empty());
+    EXPECT_EQ(unopened, 0u);
+}
+
+TEST(CBackgroundFolderReader, AStopDropsWhatWasReadAheadAndTheReadAheadIsBounded)
+{
+    CTempFolder folder;
+    for (int i = 0; i < 400; ++i)
+        folder.Write("f" + std::to_string(i) + ".jpg", "x");
+    FakeUiThread ui;
+    CBackgroundFolderReader reader(ui.channel);
+    std::atomic<int> reads{0};
+    std::atomic<int> sentCount{0};
+    std::atomic<int> mostAhead{0};
+    const auto read = [&](const CString&) {
+        const int ahead = ++reads - sentCount.load();
+        for (int most = mostAhead.load(); ahead > most && !mostAhead.compare_exchange_weak(most, ahead);)
+        {
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return CListedImage();
+    };
+    RecordingTarget target;
+    target.hook = [&](const Message& m) -> LRESULT {
+        if (m.message == WM_FOLDER_READ_ITEM)
+        {
+            ++sentCount;
+            // A slow window: the pool runs ahead until its bound.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return 0;
+    };
+    ASSERT_TRUE(reader.Start(&target, FolderNode(folder.Path()), read));
+    ASSERT_TRUE(ui.PumpUntil([&] { return target.Names().size() >= 20; }));
+    const size_t before = target.Names().size();
+    EXPECT_TRUE(reader.StopPumping());
+    EXPECT_TRUE(target.Ended(WM_FOLDER_READ_END));
+    EXPECT_LE(target.Names().size(), before + 1);
+    const int readsAtStop = reads.load();
+    EXPECT_LT(readsAtStop, 400);
+    EXPECT_LE(mostAhead.load(), 64);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(reads.load(), readsAtStop);
 }
 
 TEST(CBackgroundWork, WalksTheSelectionUntilAFailure)

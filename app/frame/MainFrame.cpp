@@ -804,7 +804,8 @@ BOOL CMainFrame::LoadFolder(const CFolderTreeItem* node)
     m->settings.currentFolder = folder;
     m->fileList->ClearFiles();
     if (node)
-        m->folderReader.Start(this, *node);
+        m->folderReader.Start(this, *node,
+                              [this](const CString& path) { return ReadListedImage(m->library, path); });
     return TRUE;
 }
 
@@ -839,7 +840,7 @@ LRESULT CMainFrame::OnWorkerMessage(u32 message, WPARAM wParam, LPARAM lParam)
         m->runner.OnWorkStart(static_cast<int>(wParam), static_cast<i32>(lParam));
         break;
     case WM_WORK_ITEM:
-        return m->runner.OnWorkItem(static_cast<int>(wParam), static_cast<i32>(lParam));
+        return m->runner.OnWorkItem(static_cast<int>(wParam), static_cast<i32>(lParam), m->work.TakePrepared());
     case WM_WORK_END:
         m->runner.OnWorkEnd(MakeHResult(static_cast<u32>(wParam)), static_cast<i32>(lParam));
         // Header clicks made during the work sort now.
@@ -865,9 +866,13 @@ void CMainFrame::OnFolderReadItem(const CShellFolder* folder, const CItemIDList&
     // worth it, and before the first row's properties change the views.
     if (GetStatusBar()->GetStatusText(0) != kStatusReading)
         SetStatusText(kStatusReading);
-    if (folder)
-        m->fileList->AddFile(folder->shared_from_this(), child,
-                            [this](const CString& path) { return ReadItemMetadata(path); });
+    if (!folder)
+        return;
+    // The file was read ahead by the reader's pool; its camera is looked up here, in folder order.
+    CListedImage listed = m->folderReader.TakeItemImage();
+    m->fileList->AddFile(folder->shared_from_this(), child, [&](const CString&) {
+        return FinishListedImage(m->library, m->equivTable, std::move(listed));
+    });
 }
 
 void CMainFrame::OnFolderReadEnd()
@@ -965,7 +970,10 @@ bool CMainFrame::StartDriver(WorkId work)
 {
     // The driver walks rows by number: a sort meanwhile would make it skip or repeat files.
     m->fileList->HoldSorting(true);
-    if (m->work.Start(this, m->fileList, work))
+    CBackgroundWork::Preparer prepare;
+    if (CWorkRunner::PreparesAhead(work))
+        prepare = [this, work](int row) { return m->runner.PrepareAhead(row, work); };
+    if (m->work.Start(this, m->fileList, work, std::move(prepare)))
         return true;
     m->fileList->HoldSorting(false);
     return false;

@@ -1,5 +1,8 @@
 #include "BackgroundThreads.h"
 
+#include "ReadAheadQueue.h"
+
+#include <deque>
 #include <system_error>
 
 CThreadImpl::CThreadImpl(UiChannel& channel) : m_channel(channel)
@@ -87,17 +90,41 @@ void CThreadImpl::ThreadProc(CThreadImpl* self)
     self->m_channel.Notify();
 }
 
+// One listed file, read on a pool thread.
+class CBackgroundFolderReader::CItemJob : public IReadAheadJob
+{
+public:
+    CItemJob(CItemIDList child, const CString& path, const ItemReader& read)
+        : item(std::move(child)), m_path(path), m_read(read)
+    {
+    }
+
+    void Run() override
+    {
+        if (m_read)
+            listed = m_read(m_path);
+    }
+
+    CItemIDList item;
+    CListedImage listed;
+
+private:
+    CString m_path;
+    const ItemReader& m_read;
+};
+
 CBackgroundFolderReader::~CBackgroundFolderReader()
 {
     Stop();
 }
 
-BOOL CBackgroundFolderReader::Start(IWorkerTarget* target, const CFolderTreeItem& node)
+BOOL CBackgroundFolderReader::Start(IWorkerTarget* target, const CFolderTreeItem& node, ItemReader read)
 {
     if (HasThread() || !node.parentFolder)
         return FALSE;
     m_parentFolder = node.parentFolder;
     m_relative = node.relative;
+    m_read = std::move(read);
     m_target = target;
     if (!CThreadImpl::Start())
     {
@@ -115,12 +142,30 @@ LRESULT CBackgroundFolderReader::Send(u32 message, WPARAM wParam, LPARAM lParam,
     return result;
 }
 
+CListedImage CBackgroundFolderReader::TakeItemImage()
+{
+    return m_sending ? std::move(m_sending->listed) : CListedImage();
+}
+
+bool CBackgroundFolderReader::SendOldest(CReadAheadQueue& queue, const CShellFolder* folder, bool& sent)
+{
+    std::unique_ptr<IReadAheadJob> oldest = queue.TakeOldest();
+    if (!oldest)
+        return false;
+    auto* job = static_cast<CItemJob*>(oldest.get());
+    m_sending = job;
+    Send(WM_FOLDER_READ_ITEM, reinterpret_cast<WPARAM>(folder), reinterpret_cast<LPARAM>(&job->item), sent);
+    m_sending = nullptr;
+    return true;
+}
+
 u32 CBackgroundFolderReader::Run()
 {
     bool started = false;
     const auto clearFields = [this] {
         m_parentFolder.reset();
         m_relative.Free();
+        m_read = nullptr;
         m_target = nullptr;
     };
     try
@@ -136,18 +181,26 @@ u32 CBackgroundFolderReader::Run()
         bool sent = false;
         Send(WM_FOLDER_READ_START, 0, 0, sent);
         started = true;
-        CItemIDList item;
-        while (sent && items && items->Next(item) == S_OK)
         {
-            if (IsStopping())
-                break;
-            CString name;
-            if (!CItemIDList::GetShellDisplayName(folder.get(), item, SHGDN_FORPARSING, name))
-                name.Empty();
-            if (HasImageFileExtension(name))
-                Send(WM_FOLDER_READ_ITEM, reinterpret_cast<WPARAM>(folder.get()), reinterpret_cast<LPARAM>(&item),
-                     sent);
-            item.Free();
+            // Its threads end before the end message: a stop waits for them as for the reader.
+            CReadAheadQueue readAhead;
+            CItemIDList item;
+            while (sent && !IsStopping() && items && items->Next(item) == S_OK)
+            {
+                CString name;
+                if (!CItemIDList::GetShellDisplayName(folder.get(), item, SHGDN_FORPARSING, name))
+                    name.Empty();
+                if (HasImageFileExtension(name))
+                {
+                    if (readAhead.IsFull())
+                        SendOldest(readAhead, folder.get(), sent);
+                    readAhead.Push(std::make_unique<CItemJob>(std::move(item), name, m_read));
+                }
+                item.Free();
+            }
+            while (sent && !IsStopping() && SendOldest(readAhead, folder.get(), sent))
+            {
+            }
         }
         Send(WM_FOLDER_READ_END, 0, 0, sent);
     }
@@ -177,10 +230,11 @@ CBackgroundWork::~CBackgroundWork()
     Stop();
 }
 
-BOOL CBackgroundWork::Start(IWorkerTarget* target, const IWorkSelection* list, i32 workId)
+BOOL CBackgroundWork::Start(IWorkerTarget* target, const IWorkSelection* list, i32 workId, Preparer prepare)
 {
     if (HasThread() || !target || !list)
         return FALSE;
+    m_prepare = std::move(prepare);
     m_workId = workId;
     m_target = target;
     m_list = list;
@@ -217,6 +271,7 @@ u32 CBackgroundWork::Run()
         send(WM_WORK_END, static_cast<WPARAM>(static_cast<u32>(result)));
         m_target = nullptr;
         m_list = nullptr;
+        m_prepare = nullptr;
     };
     try
     {
@@ -229,6 +284,11 @@ u32 CBackgroundWork::Run()
         if (!nextSelected(-1, index))
         {
             result = E_FAIL;
+            index = -1;
+        }
+        if (m_prepare)
+        {
+            result = SendPrepared(index, [&](int row) { return send(WM_WORK_ITEM, static_cast<WPARAM>(row)); });
             index = -1;
         }
         while (index >= 0)
@@ -264,8 +324,50 @@ u32 CBackgroundWork::Run()
         }
         m_target = nullptr;
         m_list = nullptr;
+        m_prepare = nullptr;
         throw;
     }
     end();
     return 0;
+}
+
+HRESULT CBackgroundWork::SendPrepared(int index, const std::function<HRESULT(int row)>& sendItem)
+{
+    const IWorkSelection* list = m_list.load();
+    // Its threads end, and what it holds is dropped, before the end message.
+    CReadAheadQueue prepared;
+    std::deque<int> rows;
+    for (;;)
+    {
+        while (index >= 0 && !prepared.IsFull() && !IsStopping())
+        {
+            std::unique_ptr<IReadAheadJob> job;
+            int next = -1;
+            intptr_t answer = 0;
+            if (!CallUi(
+                    [&, index] {
+                        job = m_prepare(index);
+                        next = list->GetNextSelected(index);
+                        return intptr_t{0};
+                    },
+                    answer))
+                return E_FAIL;
+            if (!job)
+                return E_FAIL;
+            prepared.Push(std::move(job));
+            rows.push_back(index);
+            index = next;
+        }
+        if (IsStopping())
+            return E_WORK_CANCELLED;
+        m_sending = prepared.TakeOldest();
+        if (!m_sending)
+            return S_OK;
+        const int row = rows.front();
+        rows.pop_front();
+        const HRESULT result = sendItem(row);
+        m_sending.reset();
+        if (FAILED(result))
+            return result;
+    }
 }

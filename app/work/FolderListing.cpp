@@ -18,6 +18,14 @@ CString AsciiTextOf(const CImiMetadata& metadata, u32 tagId)
     return CString(static_cast<const CImiVarAscii*>(value.Get())->GetText());
 }
 
+CListedImage OpenAndRead(const CImiLibrary& library, const CString& path)
+{
+    CListedImage listed;
+    library.OpenImage(listed.image, path);
+    listed.metadataRead = listed.image && SUCCEEDED(listed.image->ReadMetadata());
+    return listed;
+}
+
 } // namespace
 
 bool RecordCamera(C35mmEquivTable& table, const CImiMetadata& metadata, const CTagsRegistryServer& registry,
@@ -37,18 +45,27 @@ bool RecordCamera(C35mmEquivTable& table, const CImiMetadata& metadata, const CT
     return true;
 }
 
-CImiPtr<CImiImage> ReadItemMetadata(const CImiLibrary& library, C35mmEquivTable& table, const CString& path)
+CListedImage ReadListedImage(const CImiLibrary& library, const CString& path)
 {
-    CImiPtr<CImiImage> image;
-    library.OpenImage(image, path);
-    if (!image)
-        return nullptr;
-    if (FAILED(image->ReadMetadata()))
-        return image;
+    CListedImage listed = OpenAndRead(library, path);
+    if (listed.image)
+        listed.image->Close();
+    return listed;
+}
+
+CImiPtr<CImiImage> FinishListedImage(const CImiLibrary& library, C35mmEquivTable& table, CListedImage listed)
+{
+    if (!listed.metadataRead)
+        return std::move(listed.image);
     CImiPtr<CImiMetadata> metadata;
-    image->GetMetadata(&metadata);
+    listed.image->GetMetadata(&metadata);
     double factor = 0.0;
     if (metadata && RecordCamera(table, *metadata, library, factor))
-        image->SetFocalLengthIn35mm(factor);
-    return image;
+        listed.image->SetFocalLengthIn35mm(factor);
+    return std::move(listed.image);
+}
+
+CImiPtr<CImiImage> ReadItemMetadata(const CImiLibrary& library, C35mmEquivTable& table, const CString& path)
+{
+    return FinishListedImage(library, table, OpenAndRead(library, path));
 }

@@ -18,6 +18,19 @@ class CTagsRegistryServer;
 bool RecordCamera(C35mmEquivTable& table, const CImiMetadata& metadata, const CTagsRegistryServer& registry,
                   double& factor);
 
+// A listed file opened, read and let go, on any thread: a row needs its values
+// only. image is null when the file cannot be opened.
+struct CListedImage
+{
+    CImiPtr<CImiImage> image;
+    bool metadataRead = false;
+};
+CListedImage ReadListedImage(const CImiLibrary& library, const CString& path);
+
+// The listed image with its camera recorded in the table and its 35mm focal
+// length set, on the thread that owns the table.
+CImiPtr<CImiImage> FinishListedImage(const CImiLibrary& library, C35mmEquivTable& table, CListedImage listed);
+
 // The opened and read image of path, null when it cannot be opened; an image
 // whose metadata cannot be read is returned as well.
 CImiPtr<CImiImage> ReadItemMetadata(const CImiLibrary& library, C35mmEquivTable& table, const CString& path);

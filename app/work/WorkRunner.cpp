@@ -1,10 +1,10 @@
 #include "WorkRunner.h"
 
 #include "ExcelExchange.h"
-#include "FileIdentity.h"
 #include "ImiImage.h"
 #include "ImiMetadata.h"
 #include "PathUtils.h"
+#include "PreparedWorkFile.h"
 #include "TextExchange.h"
 #include "WorkSeams.h"
 #include "XmlExchange.h"
@@ -237,7 +237,34 @@ void CWorkRunner::OnWorkStart(int count, i32 work)
     m_host.SetBusy(true);
 }
 
-HRESULT CWorkRunner::OnWorkItem(int row, i32 work)
+bool CWorkRunner::PreparesAhead(i32 work)
+{
+    switch (work)
+    {
+    case WORK_WRITE_METADATA:
+    case WORK_CLEAR_ALL:
+    case WORK_COPY_EXIF_TO_XMP:
+    case WORK_COPY_XMP_TO_EXIF:
+    case WORK_COPY_IPTC_TO_XMP:
+    case WORK_COPY_XMP_TO_IPTC:
+    case WORK_CLEAR_EXIF:
+    case WORK_CLEAR_IPTC:
+    case WORK_CLEAR_XMP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::unique_ptr<IReadAheadJob> CWorkRunner::PrepareAhead(int row, i32 work)
+{
+    const CWorkKind* kind = FindWorkKind(work);
+    if (!kind || !PreparesAhead(work))
+        return nullptr;
+    return std::make_unique<CPreparedWorkFile>(*kind, row, m_host.GetRowPath(row), m_context, m_ops);
+}
+
+HRESULT CWorkRunner::OnWorkItem(int row, i32 work, std::unique_ptr<IReadAheadJob> prepared)
 {
     const CWorkKind* kind = FindWorkKind(work);
     if (!kind)
@@ -245,7 +272,7 @@ HRESULT CWorkRunner::OnWorkItem(int row, i32 work)
     m_progress.StepIt();
     const CString path = m_host.GetRowPath(row);
     m_progress.SetStatusText(kind->statusText ? CString(kind->statusText) : path);
-    const HRESULT hr = TreatFile(*kind, row, path);
+    const HRESULT hr = TreatFile(*kind, row, path, std::move(prepared));
     m_progress.AppendText(path);
     m_progress.AppendText(SUCCEEDED(hr) ? kLogOk : kLogFail);
     m_progress.AppendNewLine();
@@ -258,28 +285,20 @@ HRESULT CWorkRunner::OnWorkItem(int row, i32 work)
     return S_OK;
 }
 
-HRESULT CWorkRunner::TreatFile(const CWorkKind& kind, int row, const CString& path)
+HRESULT CWorkRunner::TreatFile(const CWorkKind& kind, int row, const CString& path,
+                               std::unique_ptr<IReadAheadJob> prepared)
 {
-    if (path.IsEmpty())
-        return HResultFromErrno(ENOENT);
-    CFileIdentity identity;
-    int err = GetFileIdentity(m_ops, path, &identity);
-    if (err != 0)
-        return HResultFromErrno(err);
-    CImiPtr<CImiImage> image(new CImiImage());
-    HRESULT hr = image->Open(path);
-    if (FAILED(hr))
+    // Only PrepareAhead makes the jobs handed back here.
+    std::unique_ptr<CPreparedWorkFile> file(static_cast<CPreparedWorkFile*>(prepared.release()));
+    if (!file || file->GetRow() != row || file->GetPath() != path)
+    {
+        file = std::make_unique<CPreparedWorkFile>(kind, row, path, m_context, m_ops);
+        file->Run();
+    }
+    const HRESULT hr = file->Commit(m_options.recycleReplacedFiles != 0);
+    CImiImage* image = file->GetImage();
+    if (!image)
         return hr;
-    // The file opened must be the one just looked at, or its identity guards nothing.
-    CFileIdentity opened;
-    err = GetFileIdentity(m_ops, path, &opened);
-    if (err != 0 || opened != identity)
-        return HResultFromErrno(err != 0 ? err : ESTALE);
-    hr = image->ReadMetadata();
-    if (SUCCEEDED(hr))
-        hr = kind.operate(*image, path, m_context);
-    if (SUCCEEDED(hr) && kind.writes)
-        hr = WriteImage(*image, path, identity);
     if (SUCCEEDED(hr))
     {
         // A failed work leaves the row as it was: the file has not changed.
@@ -291,18 +310,6 @@ HRESULT CWorkRunner::TreatFile(const CWorkKind& kind, int row, const CString& pa
     }
     image->Close();
     return hr;
-}
-
-HRESULT CWorkRunner::WriteImage(CImiImage& image, const CString& path, const CFileIdentity& identity)
-{
-    // Exiv2 can rebuild a damaged file into one it cannot open again: such a
-    // result never takes the place of a file that did open.
-    const auto opensAgain = [](const CString& temporary) {
-        CImiPtr<CImiImage> written(new CImiImage());
-        return SUCCEEDED(written->Open(temporary)) && SUCCEEDED(written->ReadMetadata());
-    };
-    CGuardedFileOperations guarded(m_ops, path, identity, opensAgain);
-    return image.WriteMetadataReplacing(m_options.recycleReplacedFiles != 0, guarded);
 }
 
 void CWorkRunner::OnWorkEnd(HRESULT code, i32 work)

@@ -9,11 +9,13 @@
 // A file that cannot be opened, read, treated or written gets its " ... Fail."
 // line and the work goes on with the next file; such a work never ends with a
 // success text: its end reports the first failure.
+#include "ReadAheadQueue.h"
 #include "ResourceIds.h"
 #include "WorkExchangeSink.h"
 #include "WorkKinds.h"
 
-class CImiImage;
+#include <memory>
+
 class CImiMetadata;
 class IFileOperations;
 class IWorkHost;
@@ -44,9 +46,17 @@ public:
     // edit, go into every selected file.
     void StartEdit(const CImiMetadata& buffer);
 
-    // The work driver's messages.
+    // True when work's files may be prepared ahead on a pool thread: its
+    // operation reads nothing but the image and the context's constants.
+    static bool PreparesAhead(i32 work);
+    // The preparation of row's file for work, to be run on a pool thread and
+    // handed back to OnWorkItem.
+    std::unique_ptr<IReadAheadJob> PrepareAhead(int row, i32 work);
+
+    // The work driver's messages. prepared: row's file as PrepareAhead made it
+    // and a pool thread ran it; without it the file is prepared here.
     void OnWorkStart(int count, i32 work);
-    HRESULT OnWorkItem(int row, i32 work);
+    HRESULT OnWorkItem(int row, i32 work, std::unique_ptr<IReadAheadJob> prepared = nullptr);
     void OnWorkEnd(HRESULT code, i32 work);
     // The progress dialog was closed: a running work stops after its current file.
     void OnWorkCancel();
@@ -61,8 +71,7 @@ private:
     // The one-file form of an exchange command (switch 6 on), on this thread:
     // the road sends the work's start and end itself.
     void RunOneFile(CommandId id, const CString& exchangePath);
-    HRESULT TreatFile(const CWorkKind& kind, int row, const CString& path);
-    HRESULT WriteImage(CImiImage& image, const CString& path, const struct CFileIdentity& identity);
+    HRESULT TreatFile(const CWorkKind& kind, int row, const CString& path, std::unique_ptr<IReadAheadJob> prepared);
     void LogEnd(HRESULT code, const CWorkKind* kind, const CString& file);
 
     IWorkHost& m_host;

@@ -21,6 +21,7 @@
 namespace Exiv2 {
 class Image;
 }
+class CFileReplacement;
 class CPicture;
 
 class CImiImage : public CImiRefCounted
@@ -72,6 +73,9 @@ public:
     // its folder that then takes the file's place (the original goes to the trash
     // with toRecycleBin). On any failure the original keeps its content.
     HRESULT WriteMetadataReplacing(bool toRecycleBin, IFileOperations& ops = SystemFileOperations());
+    // WriteMetadataReplacing up to its commit: the rebuilt file in replacement's
+    // temporary file, prepared (replacement is made for the image's own file).
+    HRESULT PrepareReplacement(CFileReplacement& replacement);
     // With EXIF GPS items in the set: GPS VersionID 2.2.0.0 and MapDatum "WGS-84"
     // where they are missing, flagged.
     void AddDefaultGpsTags();

@@ -36,9 +36,10 @@ public:
     HRESULT GetCreationTime(FILETIME* out) const;
     HRESULT GetLastWriteTime(FILETIME* out) const;
     HRESULT GetLastAccessTime(FILETIME* out) const;
+    // All three at once.
+    HRESULT ReadTimes(CFileTimes* out) const;
 
 private:
-    HRESULT ReadTimes(CFileTimes* out) const;
     void Release();
 
     CString m_path;
