@@ -1,5 +1,6 @@
 // GoogleTest's entry for the tests that need a display: wx runs without its
 // own main loop, and the tests pump events themselves.
+#include "FakeDesktopApps.h"
 #include "GuiTestSupport.h"
 #include "ProcessHome.h"
 
@@ -204,6 +205,9 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
     // Before GTK reads the folders.
     StartProcessHome();
+    // GIO reads the desktop's applications once, at the first test that asks
+    // for one, whichever it is when the program runs whole.
+    CFakeDesktopApps::Install();
     // No accessibility bus and no settings daemon under a test display.
     setenv("NO_AT_BRIDGE", "1", 1);
     setenv("GSETTINGS_BACKEND", "memory", 1);
