@@ -81,7 +81,11 @@ HRESULT ExportXmlBeside(CImiImage& image, const CString& path, CWorkContext& con
 
 HRESULT ImportXml(CImiImage& image, const CString&, CWorkContext& context)
 {
-    return image.ImportMetadataXml(context.exchangePath);
+    std::vector<CString> refused;
+    const HRESULT hr = image.ImportMetadataXml(context.exchangePath, &refused);
+    for (const CString& path : refused)
+        context.unavailableTags.Add(path);
+    return hr;
 }
 
 CImiPtr<CImiMetadata> MetadataOf(CImiImage& image)
@@ -142,7 +146,7 @@ constexpr CWorkKind kWorkKinds[] = {
     {WORK_CLEAR_ALL, nullptr, &ChangeBlocks<&CImiImage::ClearAllMetadata>, true, true,
      "Exif/Iptc/Xmp data has been cleared successfully.", nullptr, false},
     {WORK_EXPORT_XML, kSeparateExport, &ExportXmlBeside, false, false, nullptr, kXmlExportNote, false},
-    {WORK_IMPORT_XML, kSeparateImport, &ImportXml, true, false, "Import completed.", nullptr, false},
+    {WORK_IMPORT_XML, kSeparateImport, &ImportXml, true, false, "Import completed.", nullptr, true},
     {WORK_EXPORT_EXCEL, kSeparateExport, &ExportWorkbookBeside, false, false, nullptr, kExcelExportNote, false},
     {WORK_APPLY_EXCEL_ROWS, kSeparateImport, &ApplyWorkbookRows, true, false, "Import completed.", nullptr, true},
     {WORK_EXPORT_CSV, kSeparateExport, &ExportTextBeside, false, false, nullptr, kTextExportNote, false},

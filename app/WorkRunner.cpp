@@ -225,6 +225,7 @@ void CWorkRunner::OnWorkStart(int count, i32 work)
 {
     m_firstFailure = S_OK;
     m_workStarted = true;
+    m_context.unavailableTags.Clear();
     m_progress.Open(count);
     m_host.ReleaseCurrentImage();
     if (work == WORK_WRITE_METADATA)
@@ -274,7 +275,12 @@ HRESULT CWorkRunner::TreatFile(const CWorkKind& kind, int row, const CString& pa
     if (SUCCEEDED(hr))
         hr = kind.operate(*image, path, m_context);
     if (SUCCEEDED(hr) && kind.writes)
+    {
+        // An import writes what the file can hold and lists the rest.
+        image->AllowLeavingOutAddedTags(kind.listsUnavailableTags);
         hr = WriteImage(*image, path, identity);
+        m_context.unavailableTags.AddLeftOut(*image);
+    }
     if (SUCCEEDED(hr))
     {
         // A failed work leaves the row as it was: the file has not changed.

@@ -318,7 +318,7 @@ void WriteExifItems(CImiMetadata& metadata, Exiv2::ExifData& data)
     }
 }
 
-void WriteIptcItems(CImiMetadata& metadata, Exiv2::IptcData& data)
+void WriteIptcItems(CImiMetadata& metadata, Exiv2::IptcData& data, std::vector<u32>* unwritten)
 {
     // Datums to erase, by index; erased last, from the end, so the indexes hold meanwhile.
     std::set<long> erased;
@@ -341,8 +341,14 @@ void WriteIptcItems(CImiMetadata& metadata, Exiv2::IptcData& data)
             if (item.GetValue())
             {
                 Exiv2::TypeId typeId;
-                if (!IsWritable(item) || !IptcTypeOf(item.GetValue()->GetType().GetCode(), &typeId))
+                if (!IsWritable(item))
                     continue;
+                if (!IptcTypeOf(item.GetValue()->GetType().GetCode(), &typeId))
+                {
+                    if (unwritten)
+                        unwritten->push_back(tagId);
+                    continue;
+                }
                 const Exiv2::Value::AutoPtr value = ToExiv2Value(*item.GetValue(), typeId);
                 if (!value.get())
                     continue;

@@ -36,6 +36,7 @@ std::unique_ptr<Exiv2::ExifKey> MakeExifKey(u32 tagId);
 // tags of the groups the catalogue lacks. The n-th item of an EXIF tag goes to the
 // n-th datum of its tag and subgroup (a maker note's tag that two of Exiv2's groups
 // carry), as the reader made them; the n-th item of a Repeatable IPTC dataset to
-// the n-th datum with its key; any other item to the first.
+// the n-th datum with its key; any other item to the first. A flagged IPTC item of
+// a type that is not written (a record version) goes to unwritten when given.
 void WriteExifItems(CImiMetadata& metadata, Exiv2::ExifData& data);
-void WriteIptcItems(CImiMetadata& metadata, Exiv2::IptcData& data);
+void WriteIptcItems(CImiMetadata& metadata, Exiv2::IptcData& data, std::vector<u32>* unwritten = nullptr);

@@ -1,6 +1,7 @@
 #include "ImiMetadataXml.h"
 
 #include "CFormat.h"
+#include "ImiLayoutTags.h"
 #include "ImiUtils.h"
 #include "ImiValueText.h"
 #include "TagsRegistryServer.h"
@@ -177,9 +178,10 @@ void ImportMetadataSection(CImiMetadata& metadata, _xmlNode* section, std::vecto
         xmlFree(pathText);
 
         const CTagsRegNodeTag* tag = registry->FindTagByPath(path);
-        if (!tag || (tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY)))
-            continue;
         const u32 tagId = registry->TagIdFromPath(path);
+        // A pointer or offset into the file is the rebuild's to make.
+        if (!tag || (tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY)) || IsFileLayoutTag(tagId))
+            continue;
 
         CString valueText;
         CString countText;
@@ -275,7 +277,7 @@ HRESULT SaveMetadataDocument(const char* path, CImiMetadata* metadata, const std
     return S_OK;
 }
 
-HRESULT LoadMetadataDocument(const char* path, CImiMetadata& metadata)
+HRESULT LoadMetadataDocument(const char* path, CImiMetadata& metadata, std::vector<CString>* refusedPaths)
 {
     if (!path)
         return E_IMI_XML_PARSE;
@@ -287,6 +289,6 @@ HRESULT LoadMetadataDocument(const char* path, CImiMetadata& metadata)
         return S_OK;
     for (xmlNode* child = root->children; child; child = child->next)
         if (IsXmlElement(child, "ExifInfo") || IsXmlElement(child, "IptcInfo"))
-            metadata.ImportGroupXml(doc.get(), child);
+            ImportMetadataSection(metadata, child, refusedPaths);
     return S_OK;
 }

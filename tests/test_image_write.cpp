@@ -87,6 +87,9 @@ TEST_F(ImageWrite, UnchangedWriteKeepsEveryTagApartFromTheDerivedOnes)
         ASSERT_TRUE(image);
         ASSERT_EQ(image->WriteMetadata(target.c_str()), S_OK);
         image = nullptr;
+        // With nothing to add, the file keeps its bytes.
+        if (ReadBytes(target) == ReadBytes(path))
+            continue;
 
         // Exiv2 itself drops a few structure tags when it rewrites some formats (PSD).
         const Exiv2Listing original = ListExiv2(path);

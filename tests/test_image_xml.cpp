@@ -1,6 +1,7 @@
 #include "ImageFixture.h"
 #include "CodePage.h"
 #include "CFormat.h"
+#include "ImiLayoutTags.h"
 #include "ImiVarInteger.h"
 #include "ImiVarRational.h"
 #include "ImiVarText.h"
@@ -31,15 +32,17 @@ std::string WrittenForm(const CImiVar& value)
     return form;
 }
 
-// An EXIF or IPTC value that the document carries: of a tag that is imported, with
-// a text (an empty text imports nothing, and the file keeps its datum).
+// An EXIF or IPTC value that the document carries: of a tag that is imported (not
+// the file's layout), with a text (an empty text imports nothing, and the file
+// keeps its datum).
 bool IsExported(const CImiMetadataItem& item)
 {
     const u32 group = static_cast<u32>(GroupOfId(item.GetTagId()));
     const CTagsRegNodeTag* tag = CImiLibrary::GetInstance()->FindTagById(item.GetTagId());
     CString text;
     return (group == IMI_GROUP_EXIF || group == IMI_GROUP_IPTC) && tag && item.GetValue() &&
-           !(tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY)) && tag->ToText(item.GetValue(), text) &&
+           !(tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY)) && !IsFileLayoutTag(item.GetTagId()) &&
+           tag->ToText(item.GetValue(), text) &&
            !text.IsEmpty();
 }
 

@@ -33,6 +33,7 @@ void CommandImportCSVMetadata::Execute(CImiPtr<CImiImage>& image)
     // would only churn it.
     if (tags.empty())
         throw CCommandLineError("Invalid format file " + m_path, "");
+    image->AllowLeavingOutAddedTags(true);
     ReplaceFileThroughTemp(image);
 }
 
@@ -45,6 +46,7 @@ void CommandImportExcelMetadata::Execute(CImiPtr<CImiImage>& image)
                             "");
     CUnavailableTags unavailable;
     ApplyImportedPairs(MetadataOf(*image), tags, values, unavailable);
+    image->AllowLeavingOutAddedTags(true);
     ReplaceFileThroughTemp(image);
 }
 
@@ -52,5 +54,6 @@ void CommandImportXMLMetadata::Execute(CImiPtr<CImiImage>& image)
 {
     if (FAILED(image->ImportMetadataXml(m_path)))
         throw CCommandLineError("Unable import from XML", "");
+    image->AllowLeavingOutAddedTags(true);
     ReplaceFileThroughTemp(image);
 }

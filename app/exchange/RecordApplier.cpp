@@ -1,5 +1,7 @@
 #include "RecordApplier.h"
 
+#include "ImiImage.h"
+#include "ImiLayoutTags.h"
 #include "ImiLibrary.h"
 #include "ImiValueText.h"
 #include "TagIds.h"
@@ -12,6 +14,14 @@ void CUnavailableTags::Add(const CString& path)
 {
     if (std::find(m_paths.begin(), m_paths.end(), path) == m_paths.end())
         m_paths.push_back(path);
+}
+
+void CUnavailableTags::AddLeftOut(const CImiImage& image)
+{
+    const CImiLibrary* library = CImiLibrary::GetInstance();
+    for (u32 tagId : image.LeftOutTagIds())
+        if (const CTagsRegNodeTag* tag = library->FindTagById(tagId))
+            Add(library->ReadablePathOf(tag));
 }
 
 std::vector<CString> CUnavailableTags::Messages() const
@@ -99,9 +109,10 @@ bool CRecordApplier::Apply(const CString& tagPath, const CString& valueText)
     const CTagsRegNodeTag* tag = tagId ? library->FindTagById(tagId) : nullptr;
     if (!tag || (tag->GetFlags() & IMI_TAG_SYSTEM))
         return false;
-    // What the file's layout gives (a maker note's offset and byte order) is
-    // exported but written by no import, as the XML document's import passes it over.
-    if (tag->GetFlags() & IMI_TAG_READONLY)
+    // What the file's layout gives (a maker note's offset and byte order, the
+    // pointers and offsets a rebuild makes anew) is exported but written by no
+    // import, as the XML document's import passes it over.
+    if ((tag->GetFlags() & IMI_TAG_READONLY) || IsFileLayoutTag(tagId))
         return true;
     return d->Apply(*tag, tagId, valueText);
 }

@@ -7,12 +7,16 @@
 #include <memory>
 #include <vector>
 
+class CImiImage;
+
 // The tag paths whose values could not be set, each once, in the order they
 // first failed; reported after the work.
 class CUnavailableTags
 {
 public:
     void Add(const CString& path);
+    // The tags the image's last write left out because the file could not hold them.
+    void AddLeftOut(const CImiImage& image);
     void Clear() { m_paths.clear(); }
     const std::vector<CString>& Paths() const { return m_paths; }
     // "The tag " + path + " is not available for editing", one per path.

@@ -21,9 +21,10 @@ _xmlNode* AddMetadataDocumentRoot(_xmlDoc* doc);
 
 // Applies every "ExifInfo" and "IptcInfo" section of the document at path to
 // metadata, in document order; a value equal to the item's leaves it as it is,
-// unflagged. A text that a parse reads only in part is passed over. E_IMI_XML_PARSE, with metadata unchanged, when
+// unflagged. A text that a parse reads only in part is passed over, its path added
+// once to refusedPaths when given. E_IMI_XML_PARSE, with metadata unchanged, when
 // the file cannot be parsed.
-HRESULT LoadMetadataDocument(const char* path, CImiMetadata& metadata);
+HRESULT LoadMetadataDocument(const char* path, CImiMetadata& metadata, std::vector<CString>* refusedPaths = nullptr);
 
 // The import of one "ExifInfo" or "IptcInfo" section into metadata, as
 // CImiMetadata::ImportGroupXml makes it; with refusedPaths, the path of each tag
