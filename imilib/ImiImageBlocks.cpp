@@ -6,6 +6,7 @@
 #include "TagsRegistryServer.h"
 #include "tags/XmpPropertyNameSet.h"
 
+#include <algorithm>
 #include <array>
 #include <exiv2/tags.hpp>
 #include <exiv2/value.hpp>
@@ -79,6 +80,34 @@ Exiv2::ExifData::iterator FindExifDatum(Exiv2::ExifData& data, u16 tag, u32 subg
         if (it->tag() == tag && ExifSubgroupOfIfdId(it->ifdId()) == subgroup && n-- == 0)
             return it;
     return data.end();
+}
+
+// Whether the data holds a Pentax maker note in a DNG's private data, which Exiv2
+// reads as PentaxDng.
+bool HoldsPentaxDngPrivateData(const Exiv2::ExifData& data)
+{
+    static const std::string pentax("PENTAX \0", 8);
+    const auto datum = data.findKey(Exiv2::ExifKey("Exif.Image.DNGPrivateData"));
+    if (datum == data.end() || datum->size() < static_cast<long>(pentax.size()))
+        return false;
+    std::vector<BYTE> bytes(static_cast<size_t>(datum->size()));
+    datum->copy(bytes.data(), Exiv2::littleEndian);
+    return std::equal(pentax.begin(), pentax.end(), bytes.begin());
+}
+
+// The Exiv2 group that a new datum of the subgroup goes into: the group of a datum
+// of the subgroup that the data holds, so that an item goes back to the maker note
+// it was read from (several Exiv2 groups may share a subgroup); else PentaxDng for a
+// Pentax tag beside a Pentax DNG's private data, as Exiv2 reads such a file; else
+// the subgroup's own group.
+std::string GroupOfNewDatum(const Exiv2::ExifData& data, u32 subgroup, const Exiv2::ExifKey& ownKey)
+{
+    for (const Exiv2::Exifdatum& datum : data)
+        if (ExifSubgroupOfIfdId(datum.ifdId()) == subgroup)
+            return datum.groupName();
+    if (subgroup == ExifSubgroupOfGroupName("PentaxDng") && HoldsPentaxDngPrivateData(data))
+        return "PentaxDng";
+    return ownKey.groupName();
 }
 
 // The IPTC value type of a type code; false for codes that are not written.
@@ -303,7 +332,7 @@ void WriteExifItems(CImiMetadata& metadata, Exiv2::ExifData& data)
                 if (datum != data.end())
                     datum->setValue(value.get());
                 else
-                    data.add(*key, value.get());
+                    data.add(Exiv2::ExifKey(key->tag(), GroupOfNewDatum(data, subgroup, *key)), value.get());
             }
             else if (item.IsModified())
             {

@@ -180,20 +180,39 @@ bool IsImportedKey(const std::string& key)
     return !IsFileLayoutTag(id) && !(tag && (tag->GetFlags() & IMI_TAG_READONLY));
 }
 
+// The keys a write adds: the derived Aperture and the GPS defaults.
+const std::set<std::string> kDerivedKeys{"Exif.Photo.ApertureValue", "Exif.GPSInfo.GPSVersionID",
+                                         "Exif.GPSInfo.GPSMapDatum"};
+
 std::string TypeOfForm(const std::string& form) { return form.substr(0, form.find(' ')); }
+
+// The value of a form without its type and count.
+std::string ValueOfForm(const std::string& form)
+{
+    const size_t count = form.find(' ');
+    const size_t value = count == std::string::npos ? count : form.find(' ', count + 1);
+    return value == std::string::npos ? std::string() : form.substr(value + 1);
+}
 
 // A text or workbook record carries no type: into a cleared file, the value of a
 // tag the file held in another type than the catalogue's comes back in the
-// catalogue's, as its text reads there.
-bool CameBackInCatalogueType(const std::string& key, const std::vector<std::string>& back,
-                             const std::vector<std::string>& before)
+// catalogue's type, or as its text reads in the type a parse gives it (Exiv2
+// rebuilds a DNG's private data from its maker note when it is not the file's
+// undefined bytes).
+bool CameBackAsItsText(const std::string& key, const std::vector<std::string>& back,
+                       const std::vector<std::string>& before)
 {
     const CTagsRegNodeTag* tag = CImiLibrary::GetInstance()->FindTagById(TagIdOfMetadataKey(key));
     Exiv2::TypeId type;
-    if (!tag || !TypeToExiv2(static_cast<u16>(tag->GetType()), &type) || back.empty())
+    if (!tag || !TypeToExiv2(static_cast<u16>(tag->GetType()), &type) || back.size() != before.size() ||
+        TypeOfForm(before[0]) == Exiv2::TypeInfo::typeName(type))
         return false;
-    const std::string catalogueType = Exiv2::TypeInfo::typeName(type);
-    return TypeOfForm(before[0]) != catalogueType && TypeOfForm(back[0]) == catalogueType;
+    if (TypeOfForm(back[0]) == Exiv2::TypeInfo::typeName(type))
+        return true;
+    for (size_t i = 0; i < back.size(); ++i)
+        if (ValueOfForm(back[i]) != ValueOfForm(before[i]))
+            return false;
+    return true;
 }
 
 std::string Shown(const std::vector<std::string>& forms)
@@ -266,9 +285,13 @@ TEST_F(ExchangeRoundTrip, EveryExportedTagComesBackInEveryFormat)
                 const std::vector<std::string> viaXml = afterXml.count(key) ? afterXml.at(key) : forms;
                 const bool typeless = road.road != Road::XmlOneFile && road.road != Road::XmlPerImage;
                 if (back.empty() ||
-                    (back != forms && back != viaXml && !(typeless && CameBackInCatalogueType(key, back, forms))))
+                    (back != forms && back != viaXml && !(typeless && CameBackAsItsText(key, back, forms))))
                     changed.push_back(key + ": " + Shown(back) + " | before: " + Shown(forms));
             }
+            // Nothing comes in that the file did not hold (a second maker note) but what every write adds.
+            for (const auto& [key, forms] : after)
+                if (!before.count(key) && !kDerivedKeys.count(key))
+                    changed.push_back(key + ": added");
             EXPECT_EQ(changed, std::vector<std::string>());
         }
     }
