@@ -11,7 +11,7 @@ namespace {
 // Exiv2's names of layout tags in whatever group they stand.
 constexpr const char* kLayoutNames[] = {
     "ExifTag",          "GPSTag",          "InteroperabilityTag",        "SubIFDs",
-    "StripOffsets",     "StripByteCounts", "TileOffsets",                "TileByteCounts",
+    "StripOffsets",     "StripByteCounts", "RowsPerStrip", "TileOffsets",                "TileByteCounts",
     "JPEGInterchangeFormat", "JPEGInterchangeFormatLength", "ThumbnailOffset", "ThumbnailLength",
     "PreviewImageStart", "PreviewImageLength", "PreviewOffset",       "PreviewLength",
     "RawDataOffset",    "VRDOffset",       "OriginalDecisionDataOffset", "FujiIFD",

@@ -61,14 +61,17 @@ Exiv2::Value::AutoPtr ToExiv2Value(const CImiVar& value, Exiv2::TypeId typeId)
     return exiv2Value;
 }
 
-// Whether an item with a value is to be written: flagged, valid and of a tag that may be written.
+// Whether an item with a value is to be written: flagged, valid and of a tag that
+// may be written, which an EXIF tag the catalogue lacks is (an import restores it).
 bool IsWritable(const CImiMetadataItem& item)
 {
     const CImiPtr<CImiVar>& value = item.GetValue();
     if (!item.IsModified() || !value || !value->IsValid())
         return false;
     const CTagsRegNodeTag* tag = TagNodeOf(item.GetTagId());
-    return tag && !(tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY));
+    if (!tag)
+        return GroupOfId(item.GetTagId()) == IMI_GROUP_EXIF;
+    return !(tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY));
 }
 
 // The n-th datum of the subgroup's tag in Exiv2's order, which the reader made the
@@ -289,7 +292,7 @@ std::unique_ptr<Exiv2::ExifKey> MakeExifKey(u32 tagId)
 {
     const auto subgroup = static_cast<u32>(SubgroupOfId(tagId));
     const char* groupName = ExifGroupNameOfSubgroup(subgroup);
-    if (GroupOfId(tagId) != IMI_GROUP_EXIF || !IsWritableExifSubgroup(subgroup) || !groupName)
+    if (GroupOfId(tagId) != IMI_GROUP_EXIF || !groupName)
         return nullptr;
     try
     {

@@ -2,6 +2,7 @@
 
 #include "CFormat.h"
 #include "ImiLayoutTags.h"
+#include "ImiLibrary.h"
 #include "ImiUtils.h"
 #include "ImiValueText.h"
 #include "TagsRegistryServer.h"
@@ -78,9 +79,8 @@ CString PathOf(const CTagsRegNodeTag* tag)
     return path;
 }
 
-xmlNode* AddProperty(xmlNode* parent, const CTagsRegNodeTag* tag, const CImiType& type, i32 count)
+xmlNode* AddProperty(xmlNode* parent, const CString& path, const CImiType& type, i32 count)
 {
-    const CString path = PathOf(tag);
     xmlNode* property = xmlNewChild(parent, nullptr, Xml(kPropertyElement), nullptr);
     xmlNewProp(property, Xml(kTagAttribute), Xml(ToXmlText(path).c_str()));
     xmlNewTextChild(property, nullptr, Xml("type"), Xml(type.GetName()));
@@ -115,10 +115,19 @@ int CImiMetadata::ExportGroupXml(_xmlDoc*, _xmlNode* parent, u16 group)
         if (!value)
             continue;
         const CTagsRegNodeTag* tag = TagNodeOf(item.GetTagId());
-        if (!tag || (tag->GetFlags() & IMI_TAG_SYSTEM))
-            continue;
-        xmlNode* property = AddProperty(parent, tag, value->GetType(), value->GetCount());
         CString text;
+        if (!tag)
+        {
+            // An EXIF tag of the file that the catalogue lacks goes by Exiv2's name or number.
+            const CImiLibrary* library = CImiLibrary::GetInstance();
+            const CString path = library && group == IMI_GROUP_EXIF ? library->ExchangePathOf(item.GetTagId()) : CString();
+            if (!path.IsEmpty() && PlainValueTextOf(value, text))
+                AddValue(AddProperty(parent, path, value->GetType(), value->GetCount()), text);
+            continue;
+        }
+        if (tag->GetFlags() & IMI_TAG_SYSTEM)
+            continue;
+        xmlNode* property = AddProperty(parent, PathOf(tag), value->GetType(), value->GetCount());
         if (DocumentTextOf(*tag, item.GetTagId(), value, text))
             AddValue(property, text);
     }
@@ -142,7 +151,7 @@ int CImiMetadata::ExportGroupXmlSelected(_xmlDoc*, _xmlNode* parent, std::vector
             const CImiPtr<CImiVar>& value = GetAt(at).GetValue();
             // A value the file holds in another type than the tag's names that type, so it imports as it is.
             xmlNode* property =
-                AddProperty(parent, tag, value ? value->GetType() : CImiType(static_cast<u16>(tag->GetType())),
+                AddProperty(parent, PathOf(tag), value ? value->GetType() : CImiType(static_cast<u16>(tag->GetType())),
                             value ? value->GetCount() : 0);
             CString text;
             if (!DocumentTextOf(*tag, tagId, value, text))
@@ -178,9 +187,12 @@ void ImportMetadataSection(CImiMetadata& metadata, _xmlNode* section, std::vecto
         xmlFree(pathText);
 
         const CTagsRegNodeTag* tag = registry->FindTagByPath(path);
-        const u32 tagId = registry->TagIdFromPath(path);
+        // An EXIF tag the catalogue lacks comes back by its exchange path.
+        const CImiLibrary* library = CImiLibrary::GetInstance();
+        const u32 tagId = tag ? registry->TagIdFromPath(path) : library ? library->TagIdOfExchangePath(path) : 0;
+        const u32 flags = tag ? tag->GetFlags() : 0;
         // A pointer or offset into the file is the rebuild's to make.
-        if (!tag || (tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY)) || IsFileLayoutTag(tagId))
+        if (!tagId || (flags & (IMI_TAG_SYSTEM | IMI_TAG_READONLY)) || IsFileLayoutTag(tagId))
             continue;
 
         CString valueText;
@@ -200,7 +212,8 @@ void ImportMetadataSection(CImiMetadata& metadata, _xmlNode* section, std::vecto
             continue;
 
         CImiPtr<CImiVar> value;
-        if (!ParseDocumentText(*tag, tagId, type.GetCode(), valueText, value))
+        if (tag ? !ParseDocumentText(*tag, tagId, type.GetCode(), valueText, value)
+                : !ParseUncataloguedText(tagId, type.GetCode(), valueText, value))
         {
             if (refusedPaths && std::find(refusedPaths->begin(), refusedPaths->end(), path) == refusedPaths->end())
                 refusedPaths->push_back(path);
@@ -212,13 +225,13 @@ void ImportMetadataSection(CImiMetadata& metadata, _xmlNode* section, std::vecto
         // Exiv2's groups carry). Any other goes to the first item.
         CImiMetadata::Position target = metadata.FindItem(tagId);
         const u32 index = occurrences[tagId]++;
-        if ((tag->GetFlags() & IMI_TAG_REPEATABLE) || (GroupOfId(tagId) == IMI_GROUP_EXIF && target &&
+        if ((flags & IMI_TAG_REPEATABLE) || (GroupOfId(tagId) == IMI_GROUP_EXIF && target &&
                                                        metadata.FindItem(tagId, target)))
         {
             CImiMetadata::Position nth = target;
             for (u32 skipped = 0; nth && skipped < index; ++skipped)
                 nth = metadata.FindItem(tagId, nth);
-            target = nth || (tag->GetFlags() & IMI_TAG_REPEATABLE) ? nth : target;
+            target = nth || (flags & IMI_TAG_REPEATABLE) ? nth : target;
         }
         if (!target)
         {
@@ -231,7 +244,7 @@ void ImportMetadataSection(CImiMetadata& metadata, _xmlNode* section, std::vecto
         CImiMetadataItem& item = metadata.GetAt(target);
         const CImiPtr<CImiVar>& held = item.GetValue();
         CString heldText;
-        if (held && ((held->GetType().GetCode() == type.GetCode() && DocumentTextOf(*tag, tagId, held, heldText) &&
+        if (held && ((tag && held->GetType().GetCode() == type.GetCode() && DocumentTextOf(*tag, tagId, held, heldText) &&
                       CString(ToXmlText(heldText)) == valueText) ||
                      IsSameValue(*held, *value)))
             continue;

@@ -134,7 +134,7 @@ std::vector<u32> ExportedTagIds(const std::string& path)
         return ids;
     for (const ExchangeRecord& record : CollectBlockRecords(*metadata, nullptr))
     {
-        const u32 id = CImiLibrary::GetInstance()->TagIdFromPath(record.tag);
+        const u32 id = CImiLibrary::GetInstance()->TagIdOfExchangePath(record.tag);
         if ((GroupOfId(id) == IMI_GROUP_EXIF || GroupOfId(id) == IMI_GROUP_IPTC) &&
             std::find(ids.begin(), ids.end(), id) == ids.end())
             ids.push_back(id);

@@ -160,7 +160,7 @@ protected:
     {
         std::set<u32> ids;
         for (const CString& path : m_unavailable)
-            ids.insert(Library().TagIdFromPath(path));
+            ids.insert(Library().TagIdOfExchangePath(path));
         return ids;
     }
 
@@ -172,12 +172,21 @@ protected:
 }  // namespace
 
 // Whether the key's tag is one that an import writes: not the file's layout,
-// which a rebuild makes anew, nor a ReadOnly tag.
+// which a rebuild makes anew, nor a ReadOnly tag, nor a System one, which no
+// export writes.
 bool IsImportedKey(const std::string& key)
 {
     const u32 id = TagIdOfMetadataKey(key);
     const CTagsRegNodeTag* tag = CImiLibrary::GetInstance()->FindTagById(id);
-    return !IsFileLayoutTag(id) && !(tag && (tag->GetFlags() & IMI_TAG_READONLY));
+    return !IsFileLayoutTag(id) && !(tag && (tag->GetFlags() & (IMI_TAG_READONLY | IMI_TAG_SYSTEM)));
+}
+
+// Whether the exports leave the datum out: without a value text, or of a type the
+// library has none for (Exiv2's float and double).
+bool HasNothingToExport(const std::string& forms)
+{
+    const std::string type = forms.substr(0, forms.find(' '));
+    return type == "Float" || type == "Double" || forms.substr(forms.find(' ', forms.find(' ') + 1) + 1).empty();
 }
 
 // The keys a write adds: the derived Aperture and the GPS defaults.
@@ -203,8 +212,9 @@ bool CameBackAsItsText(const std::string& key, const std::vector<std::string>& b
                        const std::vector<std::string>& before)
 {
     const CTagsRegNodeTag* tag = CImiLibrary::GetInstance()->FindTagById(TagIdOfMetadataKey(key));
-    Exiv2::TypeId type;
-    if (!tag || !TypeToExiv2(static_cast<u16>(tag->GetType()), &type) || back.size() != before.size() ||
+    // A tag the catalogue lacks takes Exiv2's type for it.
+    Exiv2::TypeId type = Exiv2::ExifKey(key).defaultTypeId();
+    if ((tag && !TypeToExiv2(static_cast<u16>(tag->GetType()), &type)) || back.size() != before.size() ||
         TypeOfForm(before[0]) == Exiv2::TypeInfo::typeName(type))
         return false;
     if (TypeOfForm(back[0]) == Exiv2::TypeInfo::typeName(type))
@@ -221,18 +231,16 @@ std::string Shown(const std::vector<std::string>& forms)
 }
 
 // Export, Clear Exif and IPTC, import, in every format: no file is refused, and
-// every exported key comes back or its tag is named as not available; all in all
-// no more keys are lost than Exiv2's own extract, delete and insert road loses on
-// the same files. A key comes back as Exiv2 read it before (type, count, value),
-// or as the library's own per-image XML road gives it back, whose document
-// carries the same value texts: what the texts themselves lose is tested with
-// the values.
+// no key is lost that Exiv2's own extract, delete and insert road keeps, but for
+// the file's layout (which a rebuild makes anew, the thumbnail's place among it),
+// ReadOnly tags and the tags the import names as not available. A key comes back
+// as Exiv2 read it before (type, count, value), or as the library's own
+// per-image XML road gives it back, whose document carries the same value texts:
+// what the texts themselves lose is tested with the values. Nothing comes in that
+// the file did not hold, but what every write adds.
 TEST_F(ExchangeRoundTrip, EveryExportedTagComesBackInEveryFormat)
 {
     int casesRun = 0;
-    size_t lostByExiv2 = 0;
-    std::map<std::string, size_t> lostByRoad;
-    std::map<std::string, std::vector<std::string>> lostKeys;
     for (const std::string& name : FixtureNames("images"))
     {
         const std::string reference = CopyOf("images", name);
@@ -247,8 +255,6 @@ TEST_F(ExchangeRoundTrip, EveryExportedTagComesBackInEveryFormat)
         WriteBytes(exiv2Copy, ReadBytes(reference));
         ASSERT_TRUE(TakeExiv2Road(exiv2Copy)) << name;
         const KeyDatums afterExiv2 = Exiv2DatumsOf(exiv2Copy);
-        for (const auto& [key, forms] : before)
-            lostByExiv2 += afterExiv2.count(key) ? 0 : 1;
         KeyDatums afterXml;
         const bool tooLongForAWorkbook = HasValueTooLongForACell(FixturePath("images", name));
         for (const RoadCase& road : kRoads)
@@ -269,26 +275,26 @@ TEST_F(ExchangeRoundTrip, EveryExportedTagComesBackInEveryFormat)
             if (road.road == Road::XmlPerImage)
                 afterXml = after;
             const std::set<u32> unavailable = UnavailableIds();
+            const bool typeless = road.road != Road::XmlOneFile && road.road != Road::XmlPerImage;
             std::vector<std::string> changed;
             for (const auto& [key, forms] : before)
             {
                 const u32 id = TagIdOfMetadataKey(key);
+                if (unavailable.count(id) || !IsImportedKey(key))
+                    continue;
                 if (!after.count(key))
                 {
-                    ++lostByRoad[road.name];
-                    lostKeys[road.name].push_back(name + " " + key);
-                }
-                if (std::find(ids.begin(), ids.end(), id) == ids.end() || !IsImportedKey(key) ||
-                    unavailable.count(id))
+                    if (afterExiv2.count(key) && !HasNothingToExport(forms[0]))
+                        changed.push_back(key + ": lost");
                     continue;
-                const std::vector<std::string> back = after.count(key) ? after.at(key) : std::vector<std::string>();
+                }
+                if (std::find(ids.begin(), ids.end(), id) == ids.end())
+                    continue;
+                const std::vector<std::string>& back = after.at(key);
                 const std::vector<std::string> viaXml = afterXml.count(key) ? afterXml.at(key) : forms;
-                const bool typeless = road.road != Road::XmlOneFile && road.road != Road::XmlPerImage;
-                if (back.empty() ||
-                    (back != forms && back != viaXml && !(typeless && CameBackAsItsText(key, back, forms))))
+                if (back != forms && back != viaXml && !(typeless && CameBackAsItsText(key, back, forms)))
                     changed.push_back(key + ": " + Shown(back) + " | before: " + Shown(forms));
             }
-            // Nothing comes in that the file did not hold (a second maker note) but what every write adds.
             for (const auto& [key, forms] : after)
                 if (!before.count(key) && !kDerivedKeys.count(key))
                     changed.push_back(key + ": added");
@@ -296,5 +302,4 @@ TEST_F(ExchangeRoundTrip, EveryExportedTagComesBackInEveryFormat)
         }
     }
     EXPECT_GT(casesRun, 0);
-    (void)lostByExiv2;
 }

@@ -28,6 +28,7 @@
 #include "WorkRunner.h"
 
 #include <exiv2/exiv2.hpp>
+#include <set>
 #include <wx/aui/framemanager.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -541,6 +542,7 @@ TEST_F(WorkCommandsTest, EveryExchangeFromTheMenuRestoresEveryExportedTagAfterAC
             }
             for (const std::string& path : paths)
                 ASSERT_TRUE(Exiv2Read(path)->exifData().empty() && Exiv2Read(path)->iptcData().empty()) << path;
+            const size_t importStart = LogText(m_frame).size();
             if (oneFile)
             {
                 SelectAll();
@@ -565,12 +567,24 @@ TEST_F(WorkCommandsTest, EveryExchangeFromTheMenuRestoresEveryExportedTagAfterAC
                     EXPECT_EQ(log.substr(0, done.size()), done);
                 }
             }
+            // The tags the imports named as not available (a text or workbook record of
+            // a tag no table gives a type) are not judged.
+            std::set<u32> unavailable;
+            const std::string imports = LogText(m_frame).substr(importStart);
+            const std::string named = "The tag ";
+            for (size_t at = imports.find(named); at != std::string::npos; at = imports.find(named, at + 1))
+            {
+                const size_t end = imports.find(" is not available for editing", at);
+                if (end != std::string::npos)
+                    unavailable.insert(CImiLibrary::GetInstance()->TagIdOfExchangePath(
+                        imports.substr(at + named.size(), end - at - named.size()).c_str()));
+            }
             for (const std::string& path : paths)
             {
                 const Expected& e = expected[path];
                 const TagValues after = Exiv2ValuesOf(path, e.ids);
                 for (const u32 id : e.ids)
-                    if (after.at(id) != e.before.at(id))
+                    if (after.at(id) != e.before.at(id) && !unavailable.count(id))
                     {
                         EXPECT_EQ(after.at(id), e.library.at(id)) << path << ", tag " << std::hex << id;
                     }

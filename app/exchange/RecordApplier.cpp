@@ -78,6 +78,26 @@ struct CRecordApplier::Data
         return true;
     }
 
+    // An EXIF tag the catalogue lacks sets its first item, in the type the set
+    // holds it in, else Exiv2's type for it.
+    bool ApplyUncatalogued(u32 tagId, const CString& text)
+    {
+        if (!tagId)
+            return false;
+        if (IsFileLayoutTag(tagId))
+            return true;
+        const CImiMetadata::Position at = target.FindItem(tagId);
+        const CImiPtr<CImiVar> held = at ? target.GetAt(at).GetValue() : CImiPtr<CImiVar>();
+        CImiPtr<CImiVar> value;
+        if (!ParseUncataloguedText(tagId, held ? held->GetType().GetCode() : 0, text, value))
+            return false;
+        if (!at)
+            target.AddItem(tagId, value);
+        else if (!held || !IsSameValue(*held, *value))
+            target.GetAt(at).SetValueCopy(value);
+        return true;
+    }
+
     // What the set holds already stays as it is, unflagged, so an unchanged
     // record rewrites nothing: its own text, or a value equal to the imported one.
     static void SetUnlessHeld(const CTagsRegNodeTag& tag, u32 tagId, CImiMetadataItem& item, const CString& text,
@@ -107,7 +127,9 @@ bool CRecordApplier::Apply(const CString& tagPath, const CString& valueText)
     const CImiLibrary* library = CImiLibrary::GetInstance();
     const u32 tagId = library->TagIdFromPath(tagPath);
     const CTagsRegNodeTag* tag = tagId ? library->FindTagById(tagId) : nullptr;
-    if (!tag || (tag->GetFlags() & IMI_TAG_SYSTEM))
+    if (!tag)
+        return d->ApplyUncatalogued(library->TagIdOfExchangePath(tagPath), valueText);
+    if (tag->GetFlags() & IMI_TAG_SYSTEM)
         return false;
     // What the file's layout gives (a maker note's offset and byte order, the
     // pointers and offsets a rebuild makes anew) is exported but written by no

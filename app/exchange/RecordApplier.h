@@ -40,8 +40,9 @@ public:
     CRecordApplier(const CRecordApplier&) = delete;
     CRecordApplier& operator=(const CRecordApplier&) = delete;
 
-    // False, the set unchanged, when the registry lacks the path, the tag is
-    // System, or no parse reads the text (ParseRecordText). A ReadOnly tag is
+    // False, the set unchanged, when neither the registry nor Exiv2's tables lead
+    // the path to a tag (CImiLibrary::TagIdOfExchangePath), the tag is System, or
+    // no parse reads the text (ParseRecordText). A ReadOnly tag is
     // passed over, the set unchanged. A value equal to the one the item holds
     // leaves the item unflagged.
     bool Apply(const CString& tagPath, const CString& valueText);

@@ -4,6 +4,6 @@
 
 // Whether the EXIF tag id is a pointer or an offset into the file (the IFD
 // pointers, a maker note's sub-IFD and preview pointers, thumbnail, preview,
-// strip and tile offsets with their lengths, the maker note's own offset): a
+// strip and tile offsets with their lengths and rows, the maker note's own offset): a
 // rebuild makes its value anew, and no exchange file imports one.
 bool IsFileLayoutTag(u32 tagId);
