@@ -104,6 +104,16 @@ bool HasValidCountAndType(const CString& count, const CString& typeText, CImiTyp
     return ReadInteger(cursor, IntegerSyntax::Decimal, number) && ParseTypeName(typeText, &type);
 }
 
+// Whether an item of the tag holds a value whose document text is text.
+bool HoldsDocumentText(CImiMetadata& metadata, const CTagsRegNodeTag& tag, u32 tagId, const CString& text)
+{
+    CString heldText;
+    for (CImiMetadata::Position at = metadata.FindItem(tagId); at; at = metadata.FindItem(tagId, at))
+        if (DocumentTextOf(tag, tagId, metadata.GetAt(at).GetValue(), heldText) && CString(ToXmlText(heldText)) == text)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int CImiMetadata::ExportGroupXml(_xmlDoc*, _xmlNode* parent, u16 group)
@@ -215,6 +225,9 @@ void ImportMetadataSection(CImiMetadata& metadata, _xmlNode* section, std::vecto
         if (tag ? !ParseDocumentText(*tag, tagId, type.GetCode(), valueText, value)
                 : !ParseUncataloguedText(tagId, type.GetCode(), valueText, value))
         {
+            // A text no parse reads (a blank comment) that is the held value's own is no change.
+            if (tag && HoldsDocumentText(metadata, *tag, tagId, valueText))
+                continue;
             if (refusedPaths && std::find(refusedPaths->begin(), refusedPaths->end(), path) == refusedPaths->end())
                 refusedPaths->push_back(path);
             continue;

@@ -303,3 +303,64 @@ TEST_F(ExchangeRoundTrip, EveryExportedTagComesBackInEveryFormat)
     }
     EXPECT_GT(casesRun, 0);
 }
+
+// An unchanged export and import, in every format, changes no key of any
+// fixture (type, count, value), but for what every write adds and where a
+// rebuild puts the blocks (the layout, and so the maker note's own bytes).
+bool IsWhereABlockLies(const std::string& key)
+{
+    return IsFileLayoutTag(TagIdOfMetadataKey(key)) || key == "Exif.Photo.MakerNote";
+}
+
+// The workbook holds text as UTF-16: an IPTC text that is not UTF-8 is judged by
+// its characters, its bytes by the workbook import's own tests.
+std::vector<std::string> AsWorkbookText(const std::string& key, std::vector<std::string> forms)
+{
+    if (key.compare(0, 5, "Iptc.") == 0)
+        for (std::string& form : forms)
+            form = ToValidUtf8(ValueOfForm(form));
+    return forms;
+}
+
+TEST_F(ExchangeRoundTrip, UnchangedExportAndImportChangeNothingInEveryFormat)
+{
+    int casesRun = 0;
+    for (const std::string& name : FixtureNames("images"))
+    {
+        const std::string probe = PathOf("probe-" + name);
+        WriteBytes(probe, ReadBytes(FixturePath("images", name)));
+        // A format Exiv2 cannot write takes no import.
+        if (ExportedTagIds(probe).empty() || !ClearExifAndIptc(probe))
+            continue;
+        const KeyDatums before = Exiv2DatumsOf(FixturePath("images", name));
+        const bool tooLongForAWorkbook = HasValueTooLongForACell(FixturePath("images", name));
+        for (const RoadCase& road : kRoads)
+        {
+            SCOPED_TRACE(name + ", " + road.name);
+            const std::string path = PathOf("copy-" + name);
+            WriteBytes(path, ReadBytes(FixturePath("images", name)));
+            const std::string exchangePath = PathOf("exchange.out");
+            m_expectedWorkbookResult = tooLongForAWorkbook ? E_WORKBOOK_ROW_REFUSED : S_OK;
+            Export(road.road, path, exchangePath);
+            if (IsWorkbookRoad(road.road) && tooLongForAWorkbook)
+                continue;
+            Import(road.road, path, exchangePath);
+            ++casesRun;
+            EXPECT_EQ(m_unavailable, std::vector<CString>());
+            const KeyDatums after = Exiv2DatumsOf(path);
+            std::vector<std::string> changed;
+            for (const auto& [key, forms] : before)
+                if ((!after.count(key) ||
+                     (after.at(key) != forms && !(IsWorkbookRoad(road.road) &&
+                                                  AsWorkbookText(key, after.at(key)) == AsWorkbookText(key, forms)))) &&
+                    !IsWhereABlockLies(key))
+                    changed.push_back(key + ": " + Shown(after.count(key) ? after.at(key) : std::vector<std::string>()) +
+                                      " | before: " + Shown(forms));
+            for (const auto& [key, forms] : after)
+                if (!before.count(key) && !kDerivedKeys.count(key))
+                    changed.push_back(key + ": added");
+            EXPECT_EQ(changed, std::vector<std::string>());
+        }
+    }
+    EXPECT_GT(casesRun, 0);
+}

@@ -50,8 +50,9 @@ struct CRecordApplier::Data
     bool Apply(const CTagsRegNodeTag& tag, u32 tagId, const CString& text)
     {
         CImiPtr<CImiVar> value;
+        // A text no parse reads (a blank comment) that is the held value's own is no change.
         if (!ParseRecordText(tag, tagId, text, value))
-            return false;
+            return HoldsText(tag, tagId, text);
         const bool isRepeatable = (tag.GetFlags() & IMI_TAG_REPEATABLE) != 0;
         const CImiMetadata::Position first = target.FindItem(tagId);
         const auto last = lastOccurrence.find(tagId);
@@ -96,6 +97,15 @@ struct CRecordApplier::Data
         else if (!held || !IsSameValue(*held, *value))
             target.GetAt(at).SetValueCopy(value);
         return true;
+    }
+
+    bool HoldsText(const CTagsRegNodeTag& tag, u32 tagId, const CString& text)
+    {
+        CString heldText;
+        for (CImiMetadata::Position at = target.FindItem(tagId); at; at = target.FindItem(tagId, at))
+            if (RecordTextOf(tag, tagId, target.GetAt(at).GetValue(), heldText) && heldText == text)
+                return true;
+        return false;
     }
 
     // What the set holds already stays as it is, unflagged, so an unchanged
