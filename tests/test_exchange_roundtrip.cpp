@@ -364,3 +364,43 @@ TEST_F(ExchangeRoundTrip, UnchangedExportAndImportChangeNothingInEveryFormat)
     }
     EXPECT_GT(casesRun, 0);
 }
+
+// Pointers and offsets into the file are passed over by every import (neither set
+// nor named as not available); values that share their names elsewhere are not.
+TEST_F(ExchangeRoundTrip, PointersAndOffsetsAreNeverImported)
+{
+    const struct
+    {
+        const char* key;
+        bool layout;
+    } cases[] = {
+        {"Exif.Image.ExifTag", true},           {"Exif.Image.GPSTag", true},
+        {"Exif.Photo.InteroperabilityTag", true}, {"Exif.Image.SubIFDs", true},
+        {"Exif.Image.StripOffsets", true},      {"Exif.Image.TileByteCounts", true},
+        {"Exif.Thumbnail.JPEGInterchangeFormat", true}, {"Exif.Thumbnail.JPEGInterchangeFormatLength", true},
+        {"Exif.Nikon3.Preview", true},          {"Exif.NikonPreview.JPEGInterchangeFormat", true},
+        {"Exif.Olympus.CameraSettings", true},  {"Exif.OlympusCs.PreviewImageStart", true},
+        {"Exif.Minolta.ThumbnailOffset", true}, {"Exif.Pentax.PreviewOffset", true},
+        {"Exif.MakerNote.Offset", true},
+        {"Exif.Canon.CameraSettings", false},   {"Exif.Nikon3.ImageProcessing", false},
+        {"Exif.Photo.FocalLength", false},      {"Exif.Image.ImageWidth", false},
+        {"Exif.Photo.OffsetTime", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsFileLayoutTag(TagIdOfMetadataKey(c.key)), c.layout) << c.key;
+
+    CImiPtr<CImiImage> image = OpenAndRead(CopyOfImage("exiv2-nikon-d70.jpg"));
+    ASSERT_TRUE(image);
+    CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
+    const u32 preview = TagIdOfMetadataKey("Exif.Nikon3.Preview");
+    const CString previewPath = Library().ExchangePathOf(preview);
+    ASSERT_FALSE(previewPath.IsEmpty());
+    CUnavailableTags unavailable;
+    ApplyRecordsToMetadata(*metadata, {{previewPath, "4"}, {"/Exif/Image/Artist", "Somebody"}}, unavailable);
+    EXPECT_TRUE(unavailable.Paths().empty());
+    const CImiMetadata::Position at = metadata->FindItem(preview);
+    EXPECT_TRUE(!at || !metadata->GetAt(at).IsModified());
+    const CImiMetadata::Position artist = metadata->FindItem(IdOf("/Exif/Image/Artist"));
+    ASSERT_TRUE(artist);
+    EXPECT_TRUE(metadata->GetAt(artist).IsModified());
+}
