@@ -20,8 +20,11 @@ void CUnavailableTags::AddLeftOut(const CImiImage& image)
 {
     const CImiLibrary* library = CImiLibrary::GetInstance();
     for (u32 tagId : image.LeftOutTagIds())
-        if (const CTagsRegNodeTag* tag = library->FindTagById(tagId))
-            Add(library->ReadablePathOf(tag));
+    {
+        const CString path = library->ExchangePathOf(tagId);
+        if (!path.IsEmpty())
+            Add(path);
+    }
 }
 
 std::vector<CString> CUnavailableTags::Messages() const
