@@ -454,6 +454,51 @@ TEST_F(CommandTest, ImportsInEveryFormatSetTheExportedValues)
     EXPECT_TRUE(Leftovers().empty());
 }
 
+// A Nikon maker note exported, cleared and imported back through each command:
+// the import passes over its preview pointer and restores the maker note, where it
+// refused the whole file.
+TEST_F(CommandTest, ImportsInEveryFormatRestoreAClearedMakerNote)
+{
+    const std::string source = CopyOfImage("exiv2-nikon-d70.jpg");
+    CommandExportCSVMetadata text;
+    CommandExportExcelMetadata workbook;
+    CommandExportXMLMetadata xml;
+    for (Command* command : std::initializer_list<Command*>{&text, &workbook, &xml})
+        ASSERT_FALSE(Run(*command, source));
+    const std::vector<std::string> makerNote = [&] {
+        std::vector<std::string> lines;
+        for (const std::string& line : ListExiv2(source).exif)
+            if (line.compare(0, 12, "Exif.Nikon3.") == 0 && line.compare(0, 20, "Exif.Nikon3.Preview ") != 0)
+                lines.push_back(line);
+        return lines;
+    }();
+    ASSERT_GT(makerNote.size(), 20u);
+
+    CommandImportCSVMetadata fromText(CString(source + ".txt"));
+    CommandImportExcelMetadata fromWorkbook(CString(source + ".xls"));
+    CommandImportXMLMetadata fromXml(CString(source + ".xml"));
+    for (Command* command : std::initializer_list<Command*>{&fromText, &fromWorkbook, &fromXml})
+    {
+        const std::string target = PathOf("target.jpg");
+        WriteBytes(target, ReadBytes(FixturePath("images", "exiv2-nikon-d70.jpg")));
+        CommandClearExif clear;
+        ASSERT_FALSE(Run(clear, target));
+        ASSERT_TRUE(ListExiv2(target).exif.empty());
+        const auto imported = Run(*command, target);
+        ASSERT_FALSE(imported) << imported->message.GetString() << " " << imported->detail.GetString();
+        std::vector<std::string> restored;
+        for (const std::string& line : ListExiv2(target).exif)
+            if (line.compare(0, 12, "Exif.Nikon3.") == 0 && line.compare(0, 20, "Exif.Nikon3.Preview ") != 0)
+                restored.push_back(line);
+        // A text or workbook record carries no type: its value comes back in the catalogue's.
+        if (command == &fromXml)
+            EXPECT_EQ(Differences(restored, makerNote), "");
+        else
+            EXPECT_EQ(KeysOf(restored), KeysOf(makerNote));
+    }
+    EXPECT_TRUE(Leftovers().empty());
+}
+
 TEST_F(CommandTest, ImportOfAMissingOrGarbageFileThrowsAndLeavesTheImage)
 {
     const std::string path = CopyOfImage("exiv2-nikon-d70.jpg");

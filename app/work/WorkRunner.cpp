@@ -216,17 +216,16 @@ void CWorkRunner::RunOneFile(CommandId id, const CString& exchangePath)
 void CWorkRunner::StartWork(WorkId work)
 {
     // The folder reader too: rows it added during the work would be selected and treated.
-    if (!m_host.StopWorkers())
-        return;
-    // The images of one work report into one list.
-    m_context.unavailableTags.Clear();
-    m_host.StartDriver(work);
+    if (m_host.StopWorkers())
+        m_host.StartDriver(work);
 }
 
 void CWorkRunner::OnWorkStart(int count, i32 work)
 {
     m_firstFailure = S_OK;
     m_workStarted = true;
+    // The images of one work report into one list.
+    m_context.unavailableTags.Clear();
     m_progress.Open(count);
     m_host.ReleaseCurrentImage();
     if (work == WORK_WRITE_METADATA)
@@ -279,7 +278,12 @@ HRESULT CWorkRunner::TreatFile(const CWorkKind& kind, int row, const CString& pa
     if (SUCCEEDED(hr))
         hr = kind.operate(*image, path, m_context);
     if (SUCCEEDED(hr) && kind.writes)
+    {
+        // An import writes what the file can hold and lists the rest.
+        image->AllowLeavingOutAddedTags(kind.listsUnavailableTags);
         hr = WriteImage(*image, path, identity);
+        m_context.unavailableTags.AddLeftOut(*image);
+    }
     if (SUCCEEDED(hr))
     {
         // A failed work leaves the row as it was: the file has not changed.
