@@ -54,9 +54,10 @@ protected:
     static std::string TrashFolder() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Trash/files"; }
 
     // Exports source in the three formats and imports each into a fresh copy of
-    // the fixture; check is given each import command and its written copy.
+    // the fixture (its EXIF cleared first with clearExif); check is given each
+    // import command and its written copy.
     template <class Check>
-    void ImportEveryExport(const std::string& source, const std::string& fixture, Check check)
+    void ImportEveryExport(const std::string& source, const std::string& fixture, Check check, bool clearExif = false)
     {
         CommandExportCSVMetadata text;
         CommandExportExcelMetadata workbook;
@@ -68,8 +69,13 @@ protected:
         CommandImportXMLMetadata fromXml(CString(source + ".xml"));
         for (Command* command : std::initializer_list<Command*>{&fromText, &fromWorkbook, &fromXml})
         {
-            const std::string target = PathOf("target.jpg");
+            const std::string target = PathOf("target" + std::filesystem::path(fixture).extension().string());
             WriteBytes(target, ReadBytes(FixturePath("images", fixture)));
+            CommandClearExif clear;
+            if (clearExif)
+            {
+                ASSERT_FALSE(Run(clear, target));
+            }
             const auto imported = Run(*command, target);
             ASSERT_FALSE(imported) << imported->message.GetString() << " " << imported->detail.GetString();
             check(*command, target);
@@ -496,6 +502,24 @@ TEST_F(CommandTest, ImportsInEveryFormatRestoreAClearedMakerNote)
         else
             EXPECT_EQ(KeysOf(restored), KeysOf(makerNote));
     }
+    EXPECT_TRUE(Leftovers().empty());
+}
+
+// A CRW's maker note that Exiv2 cannot rebuild after a clear: each import
+// command writes the rest and names the maker note's tags as not available.
+TEST_F(CommandTest, ImportsNameWhatTheClearedFileCannotHold)
+{
+    const std::string fixture = "exiv2-canon-powershot-s40.crw";
+    const std::string source = CopyOfImage(fixture);
+    ImportEveryExport(
+        source, fixture,
+        [](const Command& command, const std::string& target) {
+            EXPECT_EQ(ExifText(target, "Exif.Image.Model"), "Canon PowerShot S40");
+            const std::vector<CString>& named = command.Unavailable().Paths();
+            EXPECT_NE(std::find(named.begin(), named.end(), CString("/Exif/CanonCS/Macro")), named.end());
+            EXPECT_NE(std::find(named.begin(), named.end(), CString("/Exif/CanonSI/0x0006")), named.end());
+        },
+        true);
     EXPECT_TRUE(Leftovers().empty());
 }
 

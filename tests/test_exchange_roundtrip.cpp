@@ -226,6 +226,20 @@ bool CameBackAsItsText(const std::string& key, const std::vector<std::string>& b
     return true;
 }
 
+// Whether the datum's form holds numbers in another type than the numbers its
+// catalogued tag has (undefined bytes count as numbers).
+bool IsNumbersOfAnotherType(const std::string& key, const std::string& form)
+{
+    static const std::set<std::string> numbers{"Byte",  "SByte", "Short",    "SShort",    "Long",
+                                               "SLong", "Rational", "SRational", "Undefined"};
+    const CTagsRegNodeTag* tag = CImiLibrary::GetInstance()->FindTagById(TagIdOfMetadataKey(key));
+    Exiv2::TypeId type;
+    if (!tag || !TypeToExiv2(static_cast<u16>(tag->GetType()), &type))
+        return false;
+    const std::string tagType = Exiv2::TypeInfo::typeName(type);
+    return TypeOfForm(form) != tagType && numbers.count(TypeOfForm(form)) && numbers.count(tagType);
+}
+
 std::string Shown(const std::vector<std::string>& forms)
 {
     return forms.empty() ? "<none>" : forms[0].substr(0, 100);
@@ -280,6 +294,10 @@ TEST_F(ExchangeRoundTrip, EveryExportedTagComesBackInEveryFormat)
             for (const auto& [key, forms] : before)
             {
                 const u32 id = TagIdOfMetadataKey(key);
+                // The XML document names each value's type: a tag held in numbers of
+                // another type than the catalogue's numbers comes back in that type.
+                if (unavailable.count(id) && !typeless && IsNumbersOfAnotherType(key, forms[0]))
+                    changed.push_back(key + ": named not available, " + Shown(forms));
                 if (unavailable.count(id) || !IsImportedKey(key) || (IsWorkbookRoad(road.road) && tooLongIds.count(id)))
                     continue;
                 if (!after.count(key))
