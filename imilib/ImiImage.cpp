@@ -14,6 +14,7 @@
 #include "Picture.h"
 #include "TagsRegistryServer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exiv2/exiv2.hpp>
 #include <sys/stat.h>
@@ -63,6 +64,12 @@ bool DetachFromBuffer(Exiv2::BasicIo& io, const BYTE* buffer)
     if (io.open() != 0 || io.read(&first, 1) != 1 || io.seek(0, Exiv2::BasicIo::beg) != 0 || io.write(&first, 1) != 1)
         return false;
     return io.mmap(false) != buffer;
+}
+
+bool IsWritableFormat(int imageType)
+{
+    const Exiv2::AccessMode mode = Exiv2::ImageFactory::checkMode(imageType, Exiv2::mdExif);
+    return mode == Exiv2::amWrite || mode == Exiv2::amReadWrite;
 }
 
 // The Exiv2 keys of the derived Aperture and the GPS defaults that a write adds.
@@ -270,15 +277,29 @@ HRESULT CImiImage::RebuildFile(const BYTE** data, size_t* size)
         return E_IMI_READ_FAILED;
     if (FAILED(m_pendingError))
         return m_pendingError;
+    m_leftOutTagIds.clear();
+    if (m_metadata)
+        AddDefaultGpsTags();
+    // Exiv2 rebuilds even an unchanged file otherwise than it found it (a PSD loses
+    // the IFD0 tags of uncompressed images): a write of nothing keeps the file's bytes.
+    if (!HasChangesToWrite() && IsWritableFormat(m_image->imageType()))
+    {
+        *data = m_file.GetBuffer();
+        *size = m_file.GetSize();
+        return S_OK;
+    }
     try
     {
         const std::set<std::string> held = MetadataKeysOf(*m_image, true);
         if (m_metadata)
         {
-            AddDefaultGpsTags();
             WriteExifItems(*m_metadata, m_image->exifData());
             WriteThumbnail();
-            WriteIptcItems(*m_metadata, m_image->iptcData());
+            std::vector<u32> unwritten;
+            WriteIptcItems(*m_metadata, m_image->iptcData(), &unwritten);
+            if (m_leavesOutAddedTags)
+                for (u32 tagId : unwritten)
+                    KeepLeftOutTagId(tagId);
         }
         if (!DetachFromBuffer(m_image->io(), m_file.GetBuffer()))
             return E_IMI_WRITE_FAILED;
@@ -289,13 +310,18 @@ HRESULT CImiImage::RebuildFile(const BYTE** data, size_t* size)
         for (const char* derived : kDerivedKeys)
             if (!held.count(derived))
                 meant.erase(derived);
-        m_image->writeMetadata();
-        Exiv2::BasicIo& io = m_image->io();
-        *size = io.size();
-        *data = io.mmap(false);
-        if (!*data && *size != 0)
-            return E_IMI_WRITE_FAILED;
-        return CheckRebuiltKeys(meant, m_image->imageType(), *data, *size);
+        if (m_leavesOutAddedTags)
+            for (const std::string& key : meant)
+                if (!held.count(key) && IsLeftOutOfRebuild(key, m_image->imageType()))
+                    KeepLeftOutTagId(TagIdOfMetadataKey(key));
+        std::vector<std::string> lost;
+        const HRESULT hr = WriteAndCheck(meant, data, size, &lost);
+        if (hr != E_IMI_WRITE_LOST_DATA || !m_leavesOutAddedTags || !LeaveOutAddedKeys(lost, held, meant))
+            return hr;
+        const HRESULT rewritten = WriteAndCheck(meant, data, size, nullptr);
+        if (FAILED(rewritten))
+            m_leftOutTagIds.clear();
+        return rewritten;
     }
     catch (const Exiv2::AnyError& error)
     {
@@ -305,6 +331,57 @@ HRESULT CImiImage::RebuildFile(const BYTE** data, size_t* size)
     {
         return E_IMI_WRITE_FAILED;
     }
+}
+
+bool CImiImage::HasChangesToWrite()
+{
+    if (m_exiv2DataChanged || m_thumbnailReplaced)
+        return true;
+    if (m_metadata)
+        for (CImiMetadata::Position at = m_metadata->GetFirstPosition(0); at; m_metadata->GetNextPosition(at, 0))
+            if (m_metadata->GetAt(at).IsModified() && GroupOfId(m_metadata->GetAt(at).GetTagId()) != IMI_GROUP_FILE)
+                return true;
+    return false;
+}
+
+HRESULT CImiImage::WriteAndCheck(const std::set<std::string>& meant, const BYTE** data, size_t* size,
+                                 std::vector<std::string>* lost)
+{
+    m_image->writeMetadata();
+    Exiv2::BasicIo& io = m_image->io();
+    *size = io.size();
+    *data = io.mmap(false);
+    if (!*data && *size != 0)
+        return E_IMI_WRITE_FAILED;
+    return CheckRebuiltKeys(meant, m_image->imageType(), *data, *size, lost);
+}
+
+bool CImiImage::LeaveOutAddedKeys(const std::vector<std::string>& lost, const std::set<std::string>& held,
+                                  std::set<std::string>& meant)
+{
+    for (const std::string& key : lost)
+        if (held.count(key) || !TagIdOfMetadataKey(key))
+            return false;
+    Exiv2::ExifData& exif = m_image->exifData();
+    Exiv2::IptcData& iptc = m_image->iptcData();
+    for (const std::string& key : lost)
+    {
+        if (key.compare(0, 5, "Exif.") == 0)
+            for (auto it = exif.findKey(Exiv2::ExifKey(key)); it != exif.end(); it = exif.findKey(Exiv2::ExifKey(key)))
+                exif.erase(it);
+        else
+            for (auto it = iptc.findKey(Exiv2::IptcKey(key)); it != iptc.end(); it = iptc.findKey(Exiv2::IptcKey(key)))
+                iptc.erase(it);
+        meant.erase(key);
+        KeepLeftOutTagId(TagIdOfMetadataKey(key));
+    }
+    return true;
+}
+
+void CImiImage::KeepLeftOutTagId(u32 tagId)
+{
+    if (tagId && std::find(m_leftOutTagIds.begin(), m_leftOutTagIds.end(), tagId) == m_leftOutTagIds.end())
+        m_leftOutTagIds.push_back(tagId);
 }
 
 HRESULT CImiImage::WriteMetadata(const char* target)
@@ -357,6 +434,7 @@ HRESULT CImiImage::ChangeExiv2Data(Change change)
 {
     if (!m_image)
         return E_IMI_NOT_OPEN;
+    m_exiv2DataChanged = true;
     try
     {
         change(*m_image);

@@ -6,6 +6,7 @@
 #include "TagsRegistryServer.h"
 #include "tags/XmpPropertyNameSet.h"
 
+#include <algorithm>
 #include <array>
 #include <exiv2/tags.hpp>
 #include <exiv2/value.hpp>
@@ -61,14 +62,17 @@ Exiv2::Value::AutoPtr ToExiv2Value(const CImiVar& value, Exiv2::TypeId typeId)
     return exiv2Value;
 }
 
-// Whether an item with a value is to be written: flagged, valid and of a tag that may be written.
+// Whether an item with a value is to be written: flagged, valid and of a tag that
+// may be written, which an EXIF tag the catalogue lacks is (an import restores it).
 bool IsWritable(const CImiMetadataItem& item)
 {
     const CImiPtr<CImiVar>& value = item.GetValue();
     if (!item.IsModified() || !value || !value->IsValid())
         return false;
     const CTagsRegNodeTag* tag = TagNodeOf(item.GetTagId());
-    return tag && !(tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY));
+    if (!tag)
+        return GroupOfId(item.GetTagId()) == IMI_GROUP_EXIF;
+    return !(tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY));
 }
 
 // The n-th datum of the subgroup's tag in Exiv2's order, which the reader made the
@@ -80,6 +84,34 @@ Exiv2::ExifData::iterator FindExifDatum(Exiv2::ExifData& data, u16 tag, u32 subg
         if (it->tag() == tag && ExifSubgroupOfIfdId(it->ifdId()) == subgroup && n-- == 0)
             return it;
     return data.end();
+}
+
+// Whether the data holds a Pentax maker note in a DNG's private data, which Exiv2
+// reads as PentaxDng.
+bool HoldsPentaxDngPrivateData(const Exiv2::ExifData& data)
+{
+    static const std::string pentax("PENTAX \0", 8);
+    const auto datum = data.findKey(Exiv2::ExifKey("Exif.Image.DNGPrivateData"));
+    if (datum == data.end() || datum->size() < static_cast<long>(pentax.size()))
+        return false;
+    std::vector<BYTE> bytes(static_cast<size_t>(datum->size()));
+    datum->copy(bytes.data(), Exiv2::littleEndian);
+    return std::equal(pentax.begin(), pentax.end(), bytes.begin());
+}
+
+// The Exiv2 group that a new datum of the subgroup goes into: the group of a datum
+// of the subgroup that the data holds, so that an item goes back to the maker note
+// it was read from (several Exiv2 groups may share a subgroup); else PentaxDng for a
+// Pentax tag beside a Pentax DNG's private data, as Exiv2 reads such a file; else
+// the subgroup's own group.
+std::string GroupOfNewDatum(const Exiv2::ExifData& data, u32 subgroup, const Exiv2::ExifKey& ownKey)
+{
+    for (const Exiv2::Exifdatum& datum : data)
+        if (ExifSubgroupOfIfdId(datum.ifdId()) == subgroup)
+            return datum.groupName();
+    if (subgroup == ExifSubgroupOfGroupName("PentaxDng") && HoldsPentaxDngPrivateData(data))
+        return "PentaxDng";
+    return ownKey.groupName();
 }
 
 // The IPTC value type of a type code; false for codes that are not written.
@@ -273,7 +305,7 @@ std::unique_ptr<Exiv2::ExifKey> MakeExifKey(u32 tagId)
 {
     const auto subgroup = static_cast<u32>(SubgroupOfId(tagId));
     const char* groupName = ExifGroupNameOfSubgroup(subgroup);
-    if (GroupOfId(tagId) != IMI_GROUP_EXIF || !IsWritableExifSubgroup(subgroup) || !groupName)
+    if (GroupOfId(tagId) != IMI_GROUP_EXIF || !groupName)
         return nullptr;
     try
     {
@@ -316,7 +348,7 @@ void WriteExifItems(CImiMetadata& metadata, Exiv2::ExifData& data)
                 if (datum != data.end())
                     datum->setValue(value.get());
                 else
-                    data.add(*key, value.get());
+                    data.add(Exiv2::ExifKey(key->tag(), GroupOfNewDatum(data, subgroup, *key)), value.get());
             }
             else if (item.IsModified())
             {
@@ -331,7 +363,7 @@ void WriteExifItems(CImiMetadata& metadata, Exiv2::ExifData& data)
     }
 }
 
-void WriteIptcItems(CImiMetadata& metadata, Exiv2::IptcData& data)
+void WriteIptcItems(CImiMetadata& metadata, Exiv2::IptcData& data, std::vector<u32>* unwritten)
 {
     // Datums to erase, by index; erased last, from the end, so the indexes hold meanwhile.
     std::set<long> erased;
@@ -354,8 +386,14 @@ void WriteIptcItems(CImiMetadata& metadata, Exiv2::IptcData& data)
             if (item.GetValue())
             {
                 Exiv2::TypeId typeId;
-                if (!IsWritable(item) || !IptcTypeOf(item.GetValue()->GetType().GetCode(), &typeId))
+                if (!IsWritable(item))
                     continue;
+                if (!IptcTypeOf(item.GetValue()->GetType().GetCode(), &typeId))
+                {
+                    if (unwritten)
+                        unwritten->push_back(tagId);
+                    continue;
+                }
                 const Exiv2::Value::AutoPtr value = ToExiv2Value(*item.GetValue(), typeId);
                 if (!value.get())
                     continue;

@@ -27,15 +27,16 @@ void ReadXmpItems(const Exiv2::XmpData& data, CImiMetadata& metadata);
 // The tag number of the XMP properties that the catalogue's name sets lack.
 constexpr u32 kUnknownXmpProperty = 0xFFFF;
 
-// The Exiv2 key of an EXIF tag id of a writable subgroup; null when there is none.
+// The Exiv2 key of an EXIF tag id; null when there is none.
 std::unique_ptr<Exiv2::ExifKey> MakeExifKey(u32 tagId);
 
 // Puts the flagged items of the group into Exiv2's data: a flagged item with a
 // value sets or adds its tag, one without a value erases it. Items of tags the
-// registry lacks, or marks System or ReadOnly, are not written; nor are EXIF
-// tags of the groups the catalogue lacks. The n-th item of an EXIF tag goes to the
+// registry marks System or ReadOnly are not written, nor IPTC datasets it lacks;
+// EXIF tags it lacks are, of any group Exiv2 has. The n-th item of an EXIF tag goes to the
 // n-th datum of its tag and subgroup (a maker note's tag that two of Exiv2's groups
 // carry), as the reader made them; the n-th item of a Repeatable IPTC dataset to
-// the n-th datum with its key; any other item to the first.
+// the n-th datum with its key; any other item to the first. A flagged IPTC item of
+// a type that is not written (a record version) goes to unwritten when given.
 void WriteExifItems(CImiMetadata& metadata, Exiv2::ExifData& data);
-void WriteIptcItems(CImiMetadata& metadata, Exiv2::IptcData& data);
+void WriteIptcItems(CImiMetadata& metadata, Exiv2::IptcData& data, std::vector<u32>* unwritten = nullptr);

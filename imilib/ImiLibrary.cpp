@@ -1,5 +1,6 @@
 #include "ImiLibrary.h"
 
+#include "CFormat.h"
 #include "ExifGroupMap.h"
 #include "Exiv2Setup.h"
 #include "ImiImage.h"
@@ -7,9 +8,11 @@
 #include "ImiVarConvert.h"
 #include "ImiVarExiv2.h"
 #include "TagsRegNodeIterator.h"
+#include "tags/ExifSubgroups.h"
 #include "tags/TagTables.h"
 #include "tags/XmpPropertyNameSet.h"
 
+#include <cstdlib>
 #include <exiv2/exiv2.hpp>
 #include <sstream>
 #include <vector>
@@ -137,6 +140,33 @@ void DescribeFromExiv2(CTagsRegNodeContainer* root)
     }
 }
 
+// The registry's name of an EXIF subgroup, else Exiv2's name of its group; null for none.
+const char* SubgroupPathName(u32 subgroup)
+{
+    for (const ExifSubgroup& catalogued : ExifCatalogueSubgroups())
+        if (catalogued.id == subgroup)
+            return catalogued.name;
+    return ExifGroupNameOfSubgroup(subgroup);
+}
+
+u32 SubgroupOfPathName(const std::string& name)
+{
+    for (const ExifSubgroup& catalogued : ExifCatalogueSubgroups())
+        if (name == catalogued.name)
+            return catalogued.id;
+    return ExifSubgroupOfGroupName(name);
+}
+
+// Exiv2's name of the tag when no other tag of its group has it; empty otherwise.
+std::string UniqueExiv2TagName(const char* group, u16 tag)
+{
+    const std::string name = Exiv2::ExifKey(tag, group).tagName();
+    for (const Exiv2::TagInfo* info = Exiv2::ExifTags::tagList(group); info && info->tag_ != 0xffff; ++info)
+        if (info->tag_ != tag && name == info->name_)
+            return std::string();
+    return name;
+}
+
 } // namespace
 
 CImiLibrary::CImiLibrary()
@@ -253,4 +283,67 @@ void CImiLibrary::OpenImage(CImiPtr<CImiImage>& out, const char* path) const
     CImiPtr<CImiImage> image = new CImiImage();
     if (SUCCEEDED(image->Open(path)))
         out = image;
+}
+
+CString CImiLibrary::ExchangePathOf(u32 tagId) const
+{
+    if (const CTagsRegNodeTag* tag = FindTagById(tagId))
+        return ReadablePathOf(tag);
+    const auto subgroup = static_cast<u32>(SubgroupOfId(tagId));
+    const char* group = ExifGroupNameOfSubgroup(subgroup);
+    if (GroupOfId(tagId) != IMI_GROUP_EXIF || !group)
+        return CString();
+    const auto tag = static_cast<u16>(TagNumberOfId(tagId));
+    const CString subgroupPath = CString("/Exif/") + SubgroupPathName(subgroup);
+    try
+    {
+        const std::string name = UniqueExiv2TagName(group, tag);
+        const CString path = subgroupPath + "/" + CString(name);
+        if (!name.empty() && name.find('/') == std::string::npos && !FindNodeByPath(path))
+            return path;
+    }
+    catch (const std::exception&)
+    {
+    }
+    return subgroupPath + CString(FormatC("/0x%04x", static_cast<u32>(tag)));
+}
+
+u32 CImiLibrary::TagIdOfExchangePath(const char* path) const
+{
+    if (const u32 id = TagIdFromPath(path))
+        return FindTagById(id) ? id : 0;
+    const std::string text(path ? path : "");
+    const std::string exif = "/Exif/";
+    const size_t slash = text.rfind('/');
+    if (text.compare(0, exif.size(), exif) != 0 || slash <= exif.size())
+        return 0;
+    const u32 subgroup = SubgroupOfPathName(text.substr(exif.size(), slash - exif.size()));
+    const char* group = ExifGroupNameOfSubgroup(subgroup);
+    const std::string name = text.substr(slash + 1);
+    if (!group || name.empty())
+        return 0;
+    u32 tag = 0;
+    if (name.compare(0, 2, "0x") == 0)
+    {
+        char* end = nullptr;
+        const unsigned long number = std::strtoul(name.c_str() + 2, &end, 16);
+        if (*end != '\0' || name.size() == 2 || number > 0xFFFF)
+            return 0;
+        tag = static_cast<u32>(number);
+    }
+    else
+    {
+        try
+        {
+            tag = Exiv2::ExifKey(std::string("Exif.") + group + "." + name).tag();
+        }
+        catch (const std::exception&)
+        {
+            return 0;
+        }
+        if (UniqueExiv2TagName(group, static_cast<u16>(tag)) != name)
+            return 0;
+    }
+    const u32 id = MakeTagId(IMI_GROUP_EXIF, subgroup, tag);
+    return FindTagById(id) ? 0 : id;
 }

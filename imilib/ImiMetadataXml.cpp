@@ -1,6 +1,8 @@
 #include "ImiMetadataXml.h"
 
 #include "CFormat.h"
+#include "ImiLayoutTags.h"
+#include "ImiLibrary.h"
 #include "ImiUtils.h"
 #include "ImiValueFit.h"
 #include "ImiValueText.h"
@@ -78,9 +80,8 @@ CString PathOf(const CTagsRegNodeTag* tag)
     return path;
 }
 
-xmlNode* AddProperty(xmlNode* parent, const CTagsRegNodeTag* tag, const CImiType& type, i32 count)
+xmlNode* AddProperty(xmlNode* parent, const CString& path, const CImiType& type, i32 count)
 {
-    const CString path = PathOf(tag);
     xmlNode* property = xmlNewChild(parent, nullptr, Xml(kPropertyElement), nullptr);
     xmlNewProp(property, Xml(kTagAttribute), Xml(ToXmlText(path).c_str()));
     xmlNewTextChild(property, nullptr, Xml("type"), Xml(type.GetName()));
@@ -118,6 +119,16 @@ bool HasNamedCount(const CImiVar& value, u32 count)
     }
 }
 
+// Whether an item of the tag holds a value whose document text is text.
+bool HoldsDocumentText(CImiMetadata& metadata, const CTagsRegNodeTag& tag, u32 tagId, const CString& text)
+{
+    CString heldText;
+    for (CImiMetadata::Position at = metadata.FindItem(tagId); at; at = metadata.FindItem(tagId, at))
+        if (DocumentTextOf(tag, tagId, metadata.GetAt(at).GetValue(), heldText) && CString(ToXmlText(heldText)) == text)
+            return true;
+    return false;
+}
+
 } // namespace
 
 int CImiMetadata::ExportGroupXml(_xmlDoc*, _xmlNode* parent, u16 group)
@@ -129,10 +140,19 @@ int CImiMetadata::ExportGroupXml(_xmlDoc*, _xmlNode* parent, u16 group)
         if (!value)
             continue;
         const CTagsRegNodeTag* tag = TagNodeOf(item.GetTagId());
-        if (!tag || (tag->GetFlags() & IMI_TAG_SYSTEM))
-            continue;
-        xmlNode* property = AddProperty(parent, tag, value->GetType(), value->GetCount());
         CString text;
+        if (!tag)
+        {
+            // An EXIF tag of the file that the catalogue lacks goes by Exiv2's name or number.
+            const CImiLibrary* library = CImiLibrary::GetInstance();
+            const CString path = library && group == IMI_GROUP_EXIF ? library->ExchangePathOf(item.GetTagId()) : CString();
+            if (!path.IsEmpty() && PlainValueTextOf(value, text))
+                AddValue(AddProperty(parent, path, value->GetType(), value->GetCount()), text);
+            continue;
+        }
+        if (tag->GetFlags() & IMI_TAG_SYSTEM)
+            continue;
+        xmlNode* property = AddProperty(parent, PathOf(tag), value->GetType(), value->GetCount());
         if (DocumentTextOf(*tag, item.GetTagId(), value, text))
             AddValue(property, text);
     }
@@ -156,7 +176,7 @@ int CImiMetadata::ExportGroupXmlSelected(_xmlDoc*, _xmlNode* parent, std::vector
             const CImiPtr<CImiVar>& value = GetAt(at).GetValue();
             // A value the file holds in another type than the tag's names that type, so it imports as it is.
             xmlNode* property =
-                AddProperty(parent, tag, value ? value->GetType() : CImiType(static_cast<u16>(tag->GetType())),
+                AddProperty(parent, PathOf(tag), value ? value->GetType() : CImiType(static_cast<u16>(tag->GetType())),
                             value ? value->GetCount() : 0);
             CString text;
             if (!DocumentTextOf(*tag, tagId, value, text))
@@ -196,11 +216,15 @@ void ImportMetadataSection(CImiMetadata& metadata, _xmlNode* section, std::vecto
                 refusedPaths->push_back(path);
         };
         const CTagsRegNodeTag* tag = registry->FindTagByPath(path);
-        if (!tag)
+        // An EXIF tag the catalogue lacks comes back by its exchange path.
+        const CImiLibrary* library = CImiLibrary::GetInstance();
+        const u32 tagId = tag ? registry->TagIdFromPath(path) : library ? library->TagIdOfExchangePath(path) : 0;
+        if (!tagId)
             refuse();
-        if (!tag || (tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY)))
+        const u32 flags = tag ? tag->GetFlags() : 0;
+        // A pointer or offset into the file is the rebuild's to make.
+        if (!tagId || (flags & (IMI_TAG_SYSTEM | IMI_TAG_READONLY)) || IsFileLayoutTag(tagId))
             continue;
-        const u32 tagId = registry->TagIdFromPath(path);
 
         CString valueText;
         CString countText;
@@ -220,7 +244,15 @@ void ImportMetadataSection(CImiMetadata& metadata, _xmlNode* section, std::vecto
             continue;
 
         CImiPtr<CImiVar> value;
-        if (!ParseDocumentText(*tag, tagId, type.GetCode(), valueText, value) || !HasNamedCount(*value, count))
+        if (tag ? !ParseDocumentText(*tag, tagId, type.GetCode(), valueText, value)
+                : !ParseUncataloguedText(tagId, type.GetCode(), valueText, value))
+        {
+            // A text no parse reads (a blank comment) that is the held value's own is no change.
+            if (!tag || !HoldsDocumentText(metadata, *tag, tagId, valueText))
+                refuse();
+            continue;
+        }
+        if (!HasNamedCount(*value, count))
         {
             refuse();
             continue;
@@ -231,24 +263,25 @@ void ImportMetadataSection(CImiMetadata& metadata, _xmlNode* section, std::vecto
         // Exiv2's groups carry). Any other goes to the first item.
         CImiMetadata::Position target = metadata.FindItem(tagId);
         const u32 index = occurrences[tagId]++;
-        if ((tag->GetFlags() & IMI_TAG_REPEATABLE) || (GroupOfId(tagId) == IMI_GROUP_EXIF && target &&
+        if ((flags & IMI_TAG_REPEATABLE) || (GroupOfId(tagId) == IMI_GROUP_EXIF && target &&
                                                        metadata.FindItem(tagId, target)))
         {
             CImiMetadata::Position nth = target;
             for (u32 skipped = 0; nth && skipped < index; ++skipped)
                 nth = metadata.FindItem(tagId, nth);
-            target = nth || (tag->GetFlags() & IMI_TAG_REPEATABLE) ? nth : target;
+            target = nth || (flags & IMI_TAG_REPEATABLE) ? nth : target;
         }
         // What the set holds already stays as it is, unflagged: an unchanged
         // document rewrites nothing. That is the case when the document holds the
         // value's own exported text, or a value equal to it.
         const CImiPtr<CImiVar> held = target ? metadata.GetAt(target).GetValue() : nullptr;
         CString heldText;
-        if (held && ((held->GetType().GetCode() == type.GetCode() && DocumentTextOf(*tag, tagId, held, heldText) &&
+        if (held && ((tag && held->GetType().GetCode() == type.GetCode() && DocumentTextOf(*tag, tagId, held, heldText) &&
                       CString(ToXmlText(heldText)) == valueText) ||
                      IsSameValue(*held, *value)))
             continue;
-        if (!StorableValue(metadata, *tag, tagId, held.Get(), value))
+        // The document names the value's type, which it may keep where it is of the tag's kind.
+        if (tag && !StorableValue(metadata, *tag, tagId, held.Get(), value, true))
         {
             refuse();
             continue;

@@ -114,12 +114,15 @@ bool HasUtf8CharacterSet(const CImiMetadata& set)
 
 } // namespace
 
-bool FitsTag(const CTagsRegNodeTag& tag, const CImiVar* held, const CImiVar& value)
+bool FitsTag(const CTagsRegNodeTag& tag, const CImiVar* held, const CImiVar& value, bool typeNamed)
 {
     const u16 type = value.GetType().GetCode();
     const u16 tagType = static_cast<u16>(tag.GetType());
     const bool typeHeld = held && held->GetType().GetCode() == type;
-    if (type != tagType && !typeHeld && !NumbersFitType(value, tagType))
+    NumberForm form;
+    // Into a set that holds none, a record's own type of the tag's kind (numbers for numbers).
+    const bool namedNumbers = typeNamed && !held && NumberFormOf(type, form) && NumberFormOf(tagType, form);
+    if (type != tagType && !typeHeld && !namedNumbers && !NumbersFitType(value, tagType))
         return false;
     return !HasZeroDenominator(value) || (held && HasZeroDenominator(*held));
 }
@@ -147,9 +150,9 @@ bool IptcTextInSetEncoding(const CImiMetadata& set, const CString& text, CString
 }
 
 bool StorableValue(const CImiMetadata& set, const CTagsRegNodeTag& tag, u32 tagId, const CImiVar* held,
-                   CImiPtr<CImiVar>& value)
+                   CImiPtr<CImiVar>& value, bool typeNamed)
 {
-    if (!value || !FitsTag(tag, held, *value))
+    if (!value || !FitsTag(tag, held, *value, typeNamed))
         return false;
     // A number the file holds in another type than the tag's stays in that type where it can.
     if (held && held->GetType().GetCode() != value->GetType().GetCode() &&

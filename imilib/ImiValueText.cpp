@@ -1,5 +1,6 @@
 #include "ImiValueText.h"
 
+#include "ExifGroupMap.h"
 #include "ImiUtils.h"
 #include "ImiVar.h"
 #include "ImiVarExiv2.h"
@@ -8,6 +9,7 @@
 #include "XmlDocument.h"
 
 #include <cctype>
+#include <exiv2/tags.hpp>
 #include <string>
 #include <vector>
 
@@ -256,6 +258,38 @@ bool ParseDocumentText(const CTagsRegNodeTag& tag, u32 tagId, u16 type, const CS
     if (ParseAsTag(tag, tagId, text, out))
         return true;
     return !otherExifType && ParseAsType(type, text, out);
+}
+
+bool PlainValueTextOf(const CImiPtr<CImiVar>& value, CString& out)
+{
+    CImiPtr<CImiVar> parsed;
+    return value && PlainTextOf(*value, out) && ParseAsType(value->GetType().GetCode(), out, parsed) &&
+           IsIdentical(*parsed, *value);
+}
+
+bool ParseUncataloguedText(u32 tagId, u16 type, const CString& text, CImiPtr<CImiVar>& out)
+{
+    if (type == 0)
+    {
+        const char* group = ExifGroupNameOfSubgroup(static_cast<u32>(SubgroupOfId(tagId)));
+        CImiType exiv2Type;
+        try
+        {
+            if (!group)
+                return false;
+            const Exiv2::ExifKey key(static_cast<u16>(TagNumberOfId(tagId)), group);
+            // A tag Exiv2 knows by its number only has no type there, and its text
+            // does not tell one (bytes and numbers look alike).
+            if (key.tagName().compare(0, 2, "0x") == 0 || !TypeFromExiv2(key.defaultTypeId(), &exiv2Type))
+                return false;
+        }
+        catch (const std::exception&)
+        {
+            return false;
+        }
+        type = exiv2Type.GetCode();
+    }
+    return ParseAsType(type, text, out);
 }
 
 bool IsSameValue(const CImiVar& a, const CImiVar& b)

@@ -1,6 +1,8 @@
 #include "MetadataKeys.h"
 
+#include "ExifGroupMap.h"
 #include "Exiv2Image.h"
+#include "TagIds.h"
 
 #include <algorithm>
 #include <array>
@@ -72,7 +74,8 @@ std::vector<std::string> LostMetadataKeys(const std::set<std::string>& meant, co
     return lost;
 }
 
-HRESULT CheckRebuiltKeys(const std::set<std::string>& meant, int imageType, const BYTE* data, size_t size)
+HRESULT CheckRebuiltKeys(const std::set<std::string>& meant, int imageType, const BYTE* data, size_t size,
+                         std::vector<std::string>* lost)
 {
     Exiv2ImagePtr rebuilt;
     if (FAILED(OpenExiv2Image(data, size, &rebuilt)))
@@ -80,11 +83,36 @@ HRESULT CheckRebuiltKeys(const std::set<std::string>& meant, int imageType, cons
     try
     {
         rebuilt->readMetadata();
-        return LostMetadataKeys(meant, MetadataKeysOf(*rebuilt, false), imageType).empty() ? S_OK
-                                                                                          : E_IMI_WRITE_LOST_DATA;
+        std::vector<std::string> lostKeys = LostMetadataKeys(meant, MetadataKeysOf(*rebuilt, false), imageType);
+        const HRESULT hr = lostKeys.empty() ? S_OK : E_IMI_WRITE_LOST_DATA;
+        if (lost)
+            *lost = std::move(lostKeys);
+        return hr;
     }
     catch (const std::exception&)
     {
         return E_IMI_WRITE_LOST_DATA;
     }
+}
+
+u32 TagIdOfMetadataKey(const std::string& key)
+{
+    try
+    {
+        if (key.compare(0, 5, "Exif.") == 0)
+        {
+            const Exiv2::ExifKey exifKey(key);
+            const u32 subgroup = ExifSubgroupOfGroupName(exifKey.groupName());
+            return subgroup ? MakeTagId(IMI_GROUP_EXIF, subgroup, exifKey.tag()) : 0;
+        }
+        if (key.compare(0, 5, "Iptc.") == 0)
+        {
+            const Exiv2::IptcKey iptcKey(key);
+            return MakeTagId(IMI_GROUP_IPTC, iptcKey.record(), iptcKey.tag());
+        }
+    }
+    catch (const std::exception&)
+    {
+    }
+    return 0;
 }

@@ -32,6 +32,10 @@ std::vector<std::string> LostMetadataKeys(const std::set<std::string>& meant, co
                                           int imageType);
 
 // Reads the rebuilt file (data, size) of the type with Exiv2 and compares its keys
-// with meant: S_OK when none is lost; E_IMI_WRITE_LOST_DATA when any is, or when
-// the bytes do not read back.
-HRESULT CheckRebuiltKeys(const std::set<std::string>& meant, int imageType, const BYTE* data, size_t size);
+// with meant: S_OK when none is lost; E_IMI_WRITE_LOST_DATA when any is (given in
+// lost when asked for), or when the bytes do not read back (lost left empty).
+HRESULT CheckRebuiltKeys(const std::set<std::string>& meant, int imageType, const BYTE* data, size_t size,
+                         std::vector<std::string>* lost = nullptr);
+
+// The tag id of an EXIF or IPTC key; 0 for another key or one of a group the library lacks.
+u32 TagIdOfMetadataKey(const std::string& key);

@@ -71,6 +71,60 @@ TagValues Exiv2ValuesOf(const std::string& path, const std::vector<u32>& tagIds)
     return values;
 }
 
+namespace {
+
+template <typename Datum>
+std::string FormOf(const Datum& datum)
+{
+    return std::string(datum.typeName() ? datum.typeName() : "?") + " " + std::to_string(datum.count()) + " " +
+           ComparableText(datum.value());
+}
+
+} // namespace
+
+KeyDatums Exiv2DatumsOf(const std::string& path)
+{
+    KeyDatums datums;
+    Exiv2::Image::AutoPtr image = Exiv2Read(path);
+    for (const Exiv2::Exifdatum& datum : image->exifData())
+        datums[datum.key()].push_back(FormOf(datum));
+    for (const Exiv2::Iptcdatum& datum : image->iptcData())
+        datums[datum.key()].push_back(FormOf(datum));
+    return datums;
+}
+
+bool TakeExiv2Road(const std::string& path)
+{
+    const std::string exvPath = path + ".exv";
+    try
+    {
+        Exiv2::Image::AutoPtr image = Exiv2Read(path);
+        Exiv2::Image::AutoPtr exv = Exiv2::ImageFactory::create(Exiv2::ImageType::exv, exvPath);
+        exv->setExifData(image->exifData());
+        exv->setIptcData(image->iptcData());
+        exv->writeMetadata();
+        image->clearExifData();
+        image->clearIptcData();
+        image->writeMetadata();
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+    // What Exiv2 cannot insert stays deleted: that is what its road loses.
+    try
+    {
+        Exiv2::Image::AutoPtr exv = Exiv2Read(exvPath);
+        Exiv2::Image::AutoPtr image = Exiv2Read(path);
+        image->setExifData(exv->exifData());
+        image->setIptcData(exv->iptcData());
+        image->writeMetadata();
+    }
+    catch (const std::exception&)
+    {
+    }
+    return true;
+}
 
 std::vector<u32> ExportedTagIds(const std::string& path)
 {
@@ -80,7 +134,7 @@ std::vector<u32> ExportedTagIds(const std::string& path)
         return ids;
     for (const ExchangeRecord& record : CollectBlockRecords(*metadata, nullptr))
     {
-        const u32 id = CImiLibrary::GetInstance()->TagIdFromPath(record.tag);
+        const u32 id = CImiLibrary::GetInstance()->TagIdOfExchangePath(record.tag);
         if ((GroupOfId(id) == IMI_GROUP_EXIF || GroupOfId(id) == IMI_GROUP_IPTC) &&
             std::find(ids.begin(), ids.end(), id) == ids.end())
             ids.push_back(id);

@@ -14,6 +14,17 @@ using TagValues = std::map<u32, std::vector<std::string>>;
 
 TagValues Exiv2ValuesOf(const std::string& path, const std::vector<u32>& tagIds);
 
+// Exiv2's EXIF and IPTC datums of a file by key, every occurrence in order as
+// "type count value" (a fraction reduced, as in TagValues).
+using KeyDatums = std::map<std::string, std::vector<std::string>>;
+KeyDatums Exiv2DatumsOf(const std::string& path);
+
+// Exiv2's own road over the file at path, as its command line takes it
+// (-eei, -de -di rm, -iei): the EXIF and IPTC blocks extracted to an .exv file
+// beside it, deleted, and inserted back from that file. False when Exiv2
+// refuses a step.
+bool TakeExiv2Road(const std::string& path);
+
 // The EXIF and IPTC tag ids of the image's exchange block, once each, in
 // block order (the library must be set up).
 std::vector<u32> ExportedTagIds(const std::string& path);

@@ -54,9 +54,10 @@ protected:
     static std::string TrashFolder() { return std::string(std::getenv("XDG_DATA_HOME")) + "/Trash/files"; }
 
     // Exports source in the three formats and imports each into a fresh copy of
-    // the fixture; check is given each import command and its written copy.
+    // the fixture (its EXIF cleared first with clearExif); check is given each
+    // import command and its written copy.
     template <class Check>
-    void ImportEveryExport(const std::string& source, const std::string& fixture, Check check)
+    void ImportEveryExport(const std::string& source, const std::string& fixture, Check check, bool clearExif = false)
     {
         CommandExportCSVMetadata text;
         CommandExportExcelMetadata workbook;
@@ -68,8 +69,13 @@ protected:
         CommandImportXMLMetadata fromXml(CString(source + ".xml"));
         for (Command* command : std::initializer_list<Command*>{&fromText, &fromWorkbook, &fromXml})
         {
-            const std::string target = PathOf("target.jpg");
+            const std::string target = PathOf("target" + std::filesystem::path(fixture).extension().string());
             WriteBytes(target, ReadBytes(FixturePath("images", fixture)));
+            CommandClearExif clear;
+            if (clearExif)
+            {
+                ASSERT_FALSE(Run(clear, target));
+            }
             const auto imported = Run(*command, target);
             ASSERT_FALSE(imported) << imported->message.GetString() << " " << imported->detail.GetString();
             check(*command, target);
@@ -451,6 +457,69 @@ TEST_F(CommandTest, ImportsInEveryFormatSetTheExportedValues)
         ASSERT_NE(city, image->iptcData().end());
         EXPECT_EQ(city->toString(), "Lyon");
     });
+    EXPECT_TRUE(Leftovers().empty());
+}
+
+// A Nikon maker note exported, cleared and imported back through each command:
+// the import passes over its preview pointer and restores the maker note, where it
+// refused the whole file.
+TEST_F(CommandTest, ImportsInEveryFormatRestoreAClearedMakerNote)
+{
+    const std::string source = CopyOfImage("exiv2-nikon-d70.jpg");
+    CommandExportCSVMetadata text;
+    CommandExportExcelMetadata workbook;
+    CommandExportXMLMetadata xml;
+    for (Command* command : std::initializer_list<Command*>{&text, &workbook, &xml})
+        ASSERT_FALSE(Run(*command, source));
+    const std::vector<std::string> makerNote = [&] {
+        std::vector<std::string> lines;
+        for (const std::string& line : ListExiv2(source).exif)
+            if (line.compare(0, 12, "Exif.Nikon3.") == 0 && line.compare(0, 20, "Exif.Nikon3.Preview ") != 0)
+                lines.push_back(line);
+        return lines;
+    }();
+    ASSERT_GT(makerNote.size(), 20u);
+
+    CommandImportCSVMetadata fromText(CString(source + ".txt"));
+    CommandImportExcelMetadata fromWorkbook(CString(source + ".xls"));
+    CommandImportXMLMetadata fromXml(CString(source + ".xml"));
+    for (Command* command : std::initializer_list<Command*>{&fromText, &fromWorkbook, &fromXml})
+    {
+        const std::string target = PathOf("target.jpg");
+        WriteBytes(target, ReadBytes(FixturePath("images", "exiv2-nikon-d70.jpg")));
+        CommandClearExif clear;
+        ASSERT_FALSE(Run(clear, target));
+        ASSERT_TRUE(ListExiv2(target).exif.empty());
+        const auto imported = Run(*command, target);
+        ASSERT_FALSE(imported) << imported->message.GetString() << " " << imported->detail.GetString();
+        std::vector<std::string> restored;
+        for (const std::string& line : ListExiv2(target).exif)
+            if (line.compare(0, 12, "Exif.Nikon3.") == 0 && line.compare(0, 20, "Exif.Nikon3.Preview ") != 0)
+                restored.push_back(line);
+        // A text or workbook record carries no type: its value comes back in the catalogue's.
+        if (command == &fromXml)
+            EXPECT_EQ(Differences(restored, makerNote), "");
+        else
+            EXPECT_EQ(KeysOf(restored), KeysOf(makerNote));
+    }
+    EXPECT_TRUE(Leftovers().empty());
+}
+
+// A CRW's maker note that Exiv2 cannot rebuild after a clear: each import
+// command writes the rest and names the maker note's tags as not available.
+TEST_F(CommandTest, ImportsNameWhatTheClearedFileCannotHold)
+{
+    const std::string fixture = "exiv2-canon-powershot-s40.crw";
+    const std::string source = CopyOfImage(fixture);
+    ImportEveryExport(
+        source, fixture,
+        [](const Command& command, const std::string& target) {
+            EXPECT_EQ(ExifText(target, "Exif.Image.Model"), "Canon PowerShot S40");
+            const std::vector<CString>& named = command.Unavailable().Paths();
+            EXPECT_NE(std::find(named.begin(), named.end(), CString("/Exif/CanonCS/Macro")), named.end());
+            EXPECT_NE(std::find(named.begin(), named.end(), CString("/Exif/CanonSI/0x0006")), named.end());
+        },
+        true);
     EXPECT_TRUE(Leftovers().empty());
 }
 

@@ -247,3 +247,34 @@ TEST_F(ExchangeExport, UnwritableTargetIsReportedNotSilent)
     for (const auto& end : m_sink.ends)
         EXPECT_TRUE(FAILED(end.result));
 }
+
+// An EXIF tag the catalogue lacks goes by Exiv2's name under its subgroup, or by its
+// number where the name repeats in the group (MinoltaCs7D's two FreeMemoryCardImages)
+// or is a catalogued tag's; each path leads back to its tag, and no path to a
+// catalogued tag's id or to a tag of no group.
+TEST_F(ExchangeExport, TagsTheCatalogueLacksHaveExchangePathsThatLeadBack)
+{
+    const u32 minolta7d = IdOf("/Exif/Minolta7DCS/FreeMemoryCardImages");
+    ASSERT_TRUE(minolta7d);
+    ASSERT_EQ(TagNumberOfId(minolta7d), 0x002d);
+    const u32 canonFi = MakeTagId(IMI_GROUP_EXIF, 60, 0x0001);
+    const struct
+    {
+        u32 tagId;
+        const char* path;
+    } cases[] = {
+        {MakeTagId(IMI_GROUP_EXIF, static_cast<u32>(SubgroupOfId(minolta7d)), 0x004a), "/Exif/Minolta7DCS/0x004a"},
+        {canonFi, "/Exif/CanonFi/FileNumber"},
+        {MakeTagId(IMI_GROUP_EXIF, 60, 0x0777), "/Exif/CanonFi/0x0777"},
+        {minolta7d, "/Exif/Minolta7DCS/FreeMemoryCardImages"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(Library().ExchangePathOf(c.tagId).Str(), c.path);
+        EXPECT_EQ(Library().TagIdOfExchangePath(c.path), c.tagId);
+    }
+    for (const char* path : {"/Exif/Minolta7DCS/0x12345", "/Exif/NoSuchGroup/0x0001", "/Exif/CanonFi/NoSuchTag",
+                             "/Iptc/Application/0x00ff", "/Exif/CanonFi/"})
+        EXPECT_EQ(Library().TagIdOfExchangePath(path), 0u) << path;
+}

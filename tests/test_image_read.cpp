@@ -333,13 +333,13 @@ TEST_F(ImageRead, SignedMakerNoteTagsTheCatalogueLacksShowExiv2sTitlesAndTexts)
         EXPECT_EQ(Shown(tagId, value), e.text);
     }
 
-    // They are shown, never written: a changed, flagged value leaves the file's datum.
+    // A changed, flagged value (which only an import makes) is written in the file's type.
     const u32 quality = MakeTagId(IMI_GROUP_EXIF, canonFi, 0x0006);
     CImiMetadata::Position at = metadata->FindItem(quality);
     ASSERT_TRUE(at);
     metadata->GetAt(at).GetValue()->SetULong(3, 0);
     metadata->GetAt(at).SetModified(1);
-    EXPECT_EQ(WrittenDatum(*image, "Exif.CanonFi.RawJpgQuality"), "SShort -1");
+    EXPECT_EQ(WrittenDatum(*image, "Exif.CanonFi.RawJpgQuality"), "SShort 3");
 }
 
 TEST_F(ImageRead, SignedValueUnderAnUnsignedCatalogueRowKeepsItsSignForDisplayAndWriting)

@@ -87,6 +87,9 @@ TEST_F(ImageWrite, UnchangedWriteKeepsEveryTagApartFromTheDerivedOnes)
         ASSERT_TRUE(image);
         ASSERT_EQ(image->WriteMetadata(target.c_str()), S_OK);
         image = nullptr;
+        // With nothing to add, the file keeps its bytes.
+        if (ReadBytes(target) == ReadBytes(path))
+            continue;
 
         // Exiv2 itself drops a few structure tags when it rewrites some formats (PSD).
         const Exiv2Listing original = ListExiv2(path);
@@ -483,3 +486,85 @@ TEST_F(ImageWrite, LostKeysAreTheMeantOnesTheRebuildLacks)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::string> KeysOfGroup(const std::string& path, const std::string& group)
+{
+    std::vector<std::string> keys;
+    for (const std::string& key : KeysOf(ListExiv2(path).exif))
+        if (key.compare(0, group.size() + 6, "Exif." + group + ".") == 0 || (group == "Photo" && key == "Exif.Photo.MakerNote"))
+            keys.push_back(key);
+    return keys;
+}
+
+} // namespace
+
+// A Pentax maker note inside a DNG's private data (Exiv2's PentaxDng) takes an
+// edited tag and a new one, and no second maker note appears.
+TEST_F(ImageWrite, PentaxMakerNoteInsideADngTakesItsTagsBack)
+{
+    const std::string name = "pentax-dng-makernote.dng";
+    const std::string target = WriteChanged(name, [](CImiMetadata& metadata) {
+        for (const char* path : {"/Exif/PentaxMN/Quality", "/Exif/PentaxMN/Location"})
+        {
+            CImiPtr<CImiVar> value = CreateValue(IdOf(path));
+            ASSERT_TRUE(value && value->ReadRaw(reinterpret_cast<const BYTE*>("\x01\x00"), 2, 1, IMI_LITTLE_ENDIAN));
+            EXPECT_EQ(metadata.SetValue(IdOf(path), value), 1);
+        }
+    });
+    EXPECT_EQ(ExifText(target, "Exif.PentaxDng.Quality"), "1");
+    EXPECT_EQ(ExifText(target, "Exif.PentaxDng.Location"), "1");
+    EXPECT_TRUE(KeysOfGroup(target, "Pentax").empty());
+    EXPECT_EQ(ExifText(target, "Exif.Photo.MakerNote"), "<none>");
+    std::vector<std::string> expected = KeysOfGroup(FixturePath("images", name), "PentaxDng");
+    expected.push_back("Exif.PentaxDng.Location");
+    std::vector<std::string> written = KeysOfGroup(target, "PentaxDng");
+    std::sort(expected.begin(), expected.end());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, expected);
+}
+
+// An import may leave out what it adds and the rebuilt file cannot hold (a CRW's
+// maker note, which Exiv2 does not rebuild), and writes the rest; what the file
+// held is never left out; without the leave, the write is refused.
+TEST_F(ImageWrite, LeavingOutAddedTagsWritesTheRestAndNamesThem)
+{
+    const std::string path = CopyOfImage("exiv2-canon-powershot-s40.crw");
+    {
+        CImiPtr<CImiImage> image = OpenAndRead(path);
+        ASSERT_TRUE(image);
+        ASSERT_EQ(image->ClearExif(), S_OK);
+        image->SetMetadata(nullptr);
+        ASSERT_EQ(image->WriteMetadataReplacing(false), S_OK);
+    }
+    for (const bool allowed : {false, true})
+    {
+        SCOPED_TRACE(allowed ? "allowed" : "not allowed");
+        CImiPtr<CImiImage> image = OpenAndRead(path);
+        ASSERT_TRUE(image);
+        CImiPtr<CImiMetadata> metadata = MetadataOf(*image);
+        ASSERT_EQ(metadata->SetValue(IdOf("/Exif/Image/Make"), Ascii("Canon")), 1);
+        ASSERT_EQ(metadata->SetValue(IdOf("/Exif/Image/Model"), Ascii("Canon PowerShot S40")), 1);
+        ASSERT_EQ(metadata->SetValue(IdOf("/Exif/CanonMN/OwnerName"), Ascii("Somebody")), 1);
+        image->AllowLeavingOutAddedTags(allowed);
+        const std::string target = PathOf(allowed ? "allowed.crw" : "refused.crw");
+        if (!allowed)
+        {
+            EXPECT_EQ(image->WriteMetadata(target.c_str()), E_IMI_WRITE_LOST_DATA);
+            EXPECT_TRUE(image->LeftOutTagIds().empty());
+            continue;
+        }
+        ASSERT_EQ(image->WriteMetadata(target.c_str()), S_OK);
+        EXPECT_EQ(image->LeftOutTagIds(), std::vector<u32>{IdOf("/Exif/CanonMN/OwnerName")});
+        EXPECT_EQ(ExifText(target, "Exif.Image.Model"), "Canon PowerShot S40");
+        EXPECT_EQ(ExifText(target, "Exif.Canon.OwnerName"), "<none>");
+    }
+
+    // A held key that a rebuild would lose still refuses the write.
+    CImiPtr<CImiImage> image = OpenAndRead(CopyOfImage("exiv2-nikon-d70.jpg"));
+    ASSERT_TRUE(image);
+    ASSERT_EQ(MetadataOf(*image)->SetValue(IdOf("/Exif/Image/Make"), Ascii("xxxxxxxx")), 1);
+    image->AllowLeavingOutAddedTags(true);
+    EXPECT_EQ(image->WriteMetadata(PathOf("out.jpg").c_str()), E_IMI_WRITE_LOST_DATA);
+}

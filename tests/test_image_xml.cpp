@@ -2,6 +2,7 @@
 #include "CodePage.h"
 #include "TagsRegistryServer.h"
 #include "CFormat.h"
+#include "ImiLayoutTags.h"
 #include "ImiVarInteger.h"
 #include "ImiVarRational.h"
 #include "ImiVarText.h"
@@ -32,15 +33,17 @@ std::string WrittenForm(const CImiVar& value)
     return form;
 }
 
-// An EXIF or IPTC value that the document carries: of a tag that is imported, with
-// a text (an empty text imports nothing, and the file keeps its datum).
+// An EXIF or IPTC value that the document carries: of a tag that is imported (not
+// the file's layout), with a text (an empty text imports nothing, and the file
+// keeps its datum).
 bool IsExported(const CImiMetadataItem& item)
 {
     const u32 group = static_cast<u32>(GroupOfId(item.GetTagId()));
     const CTagsRegNodeTag* tag = CImiLibrary::GetInstance()->FindTagById(item.GetTagId());
     CString text;
     return (group == IMI_GROUP_EXIF || group == IMI_GROUP_IPTC) && tag && item.GetValue() &&
-           !(tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY)) && tag->ToText(item.GetValue(), text) &&
+           !(tag->GetFlags() & (IMI_TAG_SYSTEM | IMI_TAG_READONLY)) && !IsFileLayoutTag(item.GetTagId()) &&
+           tag->ToText(item.GetValue(), text) &&
            !text.IsEmpty();
 }
 
@@ -135,8 +138,9 @@ TEST_F(ImageXml, ExportThenImportIntoACopyGivesTheSameValues)
         {
             CString path;
             CTagsRegistryServer::NodePath(path, Library().FindTagById(tagId));
-            // Into a set that holds no value, only a value of the tag's type (or one
-            // whose numbers it holds) comes in; the rest is reported.
+            // Into a set that holds no value, a value comes in in the tag's type, one
+            // whose numbers the tag's type holds, or the document's type of the tag's
+            // kind; the rest is reported.
             if (std::find(refused.begin(), refused.end(), path) != refused.end())
                 EXPECT_TRUE(imported[tagId].empty()) << path.Str();
             else
@@ -232,8 +236,9 @@ TEST_F(ImageXml, EqualValuesStayUnflaggedAndPartlyReadTextsArePassedOver)
 // The tags the issue named: each comes back from its exported text in the type and
 // with the bytes the file holds.
 // A value held in another type than the tag's comes back as it is into the file
-// that holds it; into a set that holds nothing it is refused and reported, as it
-// would be stored in a type the tag does not have.
+// that holds it; into a set that holds nothing it comes back in the type the
+// document names where that is of the tag's kind (numbers for a tag of numbers),
+// and is refused and reported where it is not (numbers for a text tag).
 TEST_F(ImageXml, TagsHeldInAnotherTypeOrShownByAFormatterComeBackAsTheyAre)
 {
     const struct
@@ -241,13 +246,16 @@ TEST_F(ImageXml, TagsHeldInAnotherTypeOrShownByAFormatterComeBackAsTheyAre)
         const char* name;
         const char* path;
         bool inTagType;
+        bool intoAnEmptySet;
     } cases[] = {
-        {"RAW_PENTAX_K30.exv", "/Exif/Image/AsShotNeutral", false},
-        {"exiv2-canon-eos-300d.jpg", "/Exif/CanonMN/PreviewImageInfo", false},
-        {"exiv2-nikon-e950.jpg", "/Exif/Nikon2MN/0x0f00", false},
-        {"exiv2-nikon-d70.jpg", "/Exif/Gps/VersionID", true},
-        {"ReaganSmallPng.png", "/Exif/Photo/UserComment", true},
-        {"exiv2-nikon-d70.jpg", "/Exif/Photo/FNumber", true},
+        // Rationals for shorts, longs for shorts: numbers for numbers.
+        {"RAW_PENTAX_K30.exv", "/Exif/Image/AsShotNeutral", false, true},
+        {"exiv2-canon-eos-300d.jpg", "/Exif/CanonMN/PreviewImageInfo", false, true},
+        // Longs for a text.
+        {"exiv2-nikon-e950.jpg", "/Exif/Nikon2MN/0x0f00", false, false},
+        {"exiv2-nikon-d70.jpg", "/Exif/Gps/VersionID", true, true},
+        {"ReaganSmallPng.png", "/Exif/Photo/UserComment", true, true},
+        {"exiv2-nikon-d70.jpg", "/Exif/Photo/FNumber", true, true},
     };
     for (const auto& c : cases)
     {
@@ -284,14 +292,81 @@ TEST_F(ImageXml, TagsHeldInAnotherTypeOrShownByAFormatterComeBackAsTheyAre)
         ASSERT_EQ(copy->ImportMetadataXml(document.c_str(), &refused), S_OK);
         CImiPtr<CImiVar> imported;
         MetadataOf(*copy)->GetValue(imported, tagId);
-        EXPECT_EQ(std::find(refused.begin(), refused.end(), CString(c.path)) != refused.end(), !c.inTagType);
-        if (c.inTagType)
+        EXPECT_EQ(std::find(refused.begin(), refused.end(), CString(c.path)) != refused.end(), !c.intoAnEmptySet);
+        if (c.intoAnEmptySet)
         {
             ASSERT_TRUE(imported);
             EXPECT_EQ(WrittenForm(*imported), WrittenForm(*original));
         }
         else
             EXPECT_FALSE(imported);
+    }
+}
+
+// A record's own type, over a set that holds no value for the tag and one that
+// holds it (the d70's Orientation, a short 6): a value keeps the tag's type or
+// the held one; into no value, also the document's type where it is of the
+// tag's kind and the value fits it. A count that disagrees, a text for numbers,
+// numbers for a text and n/0 where none was held stay refused and reported.
+TEST_F(ImageXml, ARecordsOwnTypeIsTakenOnlyWhereTheTagOfItsKindHoldsNoValue)
+{
+    const struct
+    {
+        const char* path;
+        const char* type;
+        const char* count;
+        const char* value;
+        bool held;
+        // The type code the set then holds, or 0 where the record is refused.
+        u16 taken;
+    } cases[] = {
+        {"/Exif/Image/Orientation", "ulong", "1", "99999", false, IMI_TYPE_ULONG},
+        {"/Exif/Image/Orientation", "sshort", "1", "-5", false, IMI_TYPE_SSHORT},
+        {"/Exif/Image/Orientation", "urational", "1", "3/2", false, IMI_TYPE_URATIONAL},
+        {"/Exif/Image/Orientation", "ushort", "1", "3", true, IMI_TYPE_USHORT},
+        {"/Exif/Image/Orientation", "ulong", "1", "3", true, IMI_TYPE_USHORT},
+        {"/Exif/Image/Orientation", "ulong", "1", "99999", true, 0},
+        {"/Exif/Image/Orientation", "sshort", "1", "-5", true, 0},
+        {"/Exif/Image/Orientation", "ascii", "6", "hello", false, 0},
+        {"/Exif/Image/Orientation", "ushort", "2", "1", false, 0},
+        {"/Exif/Image/Orientation", "ushort", "1", "99999", false, 0},
+        {"/Exif/Image/Artist", "ulong", "1", "5", false, 0},
+        {"/Exif/Photo/ExposureTime", "urational", "1", "1/0", false, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.type) + " " + c.value + (c.held ? ", held" : ", none held"));
+        const std::string document = PathOf("typed.xml");
+        const std::string text = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ExifExport><ExifInfo>") +
+                                 "<Property Tag=\"" + c.path + "\"><type>" + c.type + "</type><count>" + c.count +
+                                 "</count><Value>" + c.value + "</Value></Property></ExifInfo></ExifExport>\n";
+        WriteBytes(document, std::vector<unsigned char>(text.begin(), text.end()));
+        CImiPtr<CImiImage> image = c.held ? OpenAndRead(CopyOfImage("exiv2-nikon-d70.jpg"))
+                                          : EmptiedCopy("exiv2-nikon-d70.jpg", "emptied.jpg");
+        ASSERT_TRUE(image);
+        const u32 tagId = IdOf(c.path);
+        CImiPtr<CImiVar> before;
+        MetadataOf(*image)->GetValue(before, tagId);
+        ASSERT_EQ(static_cast<bool>(before), c.held);
+        std::vector<CString> refused;
+        ASSERT_EQ(image->ImportMetadataXml(document.c_str(), &refused), S_OK);
+        CImiPtr<CImiVar> after;
+        MetadataOf(*image)->GetValue(after, tagId);
+        if (c.taken)
+        {
+            EXPECT_TRUE(refused.empty());
+            ASSERT_TRUE(after);
+            EXPECT_EQ(after->GetType().GetCode(), c.taken);
+            continue;
+        }
+        EXPECT_EQ(refused, std::vector<CString>{c.path});
+        if (c.held)
+        {
+            ASSERT_TRUE(after);
+            EXPECT_EQ(WrittenForm(*after), WrittenForm(*before));
+        }
+        else
+            EXPECT_FALSE(after);
     }
 }
 

@@ -24,12 +24,12 @@
 #include "ResourceIds.h"
 #include "ShellContextMenu.h"
 #include "TagChoiceClicks.h"
-#include "TagsRegistryServer.h"
 #include "SettingsRecords.h"
 #include "WorkRunner.h"
 #include "WxWorkPrompts.h"
 
 #include <exiv2/exiv2.hpp>
+#include <set>
 #include <wx/aui/framemanager.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -73,14 +73,6 @@ public:
     std::vector<CFileDialogSpec> dialogs;
     std::vector<std::string> messages;
 };
-
-// Whether an import's log names the tag in its "not available" report.
-bool IsReportedUnavailable(const std::string& log, u32 tagId)
-{
-    CString path;
-    CTagsRegistryServer::NodePath(path, CImiLibrary::GetInstance()->FindTagById(tagId));
-    return log.find("The tag " + path.Str() + " is not available for editing") != std::string::npos;
-}
 
 std::string LogText(CMainFrame* frame)
 {
@@ -561,14 +553,12 @@ TEST_F(WorkCommandsTest, EveryExchangeFromTheMenuRestoresEveryExportedTagAfterAC
             }
             for (const std::string& path : paths)
                 ASSERT_TRUE(Exiv2Read(path)->exifData().empty() && Exiv2Read(path)->iptcData().empty()) << path;
-            // A value the tag cannot hold is refused and reported, not restored.
-            std::string importLog;
+            const size_t importStart = LogText(m_frame).size();
             if (oneFile)
             {
                 SelectAll();
                 const size_t start = LogText(m_frame).size();
                 const std::string log = RunCommand(format.importCommand).substr(start);
-                importLog += log;
                 for (const std::string& path : paths)
                     EXPECT_NE(log.find(path + "\nImport complited successfully!\n"), std::string::npos) << log;
             }
@@ -584,17 +574,28 @@ TEST_F(WorkCommandsTest, EveryExchangeFromTheMenuRestoresEveryExportedTagAfterAC
                     m_prompts.chosen = path + "." + format.extension;
                     const size_t start = LogText(m_frame).size();
                     const std::string log = RunCommand(format.importCommand).substr(start);
-                    importLog += log;
-                    const std::string done = path + " ... OK.\n\nImport completed.\n";
+                        const std::string done = path + " ... OK.\n\nImport completed.\n";
                     EXPECT_EQ(log.substr(0, done.size()), done);
                 }
+            }
+            // The tags the imports named as not available (a value the tag cannot hold,
+            // a text or workbook record of a tag no table gives a type) are not judged.
+            std::set<u32> unavailable;
+            const std::string imports = LogText(m_frame).substr(importStart);
+            const std::string named = "The tag ";
+            for (size_t at = imports.find(named); at != std::string::npos; at = imports.find(named, at + 1))
+            {
+                const size_t end = imports.find(" is not available for editing", at);
+                if (end != std::string::npos)
+                    unavailable.insert(CImiLibrary::GetInstance()->TagIdOfExchangePath(
+                        imports.substr(at + named.size(), end - at - named.size()).c_str()));
             }
             for (const std::string& path : paths)
             {
                 const Expected& e = expected[path];
                 const TagValues after = Exiv2ValuesOf(path, e.ids);
                 for (const u32 id : e.ids)
-                    if (after.at(id) != e.before.at(id) && !IsReportedUnavailable(importLog, id))
+                    if (after.at(id) != e.before.at(id) && !unavailable.count(id))
                     {
                         EXPECT_EQ(after.at(id), e.library.at(id)) << path << ", tag " << std::hex << id;
                     }

@@ -20,12 +20,16 @@ public:
     // The image is open and its metadata has been read.
     virtual void Execute(CImiPtr<CImiImage>& image) = 0;
 
-    // The imported tags that could not be set (unknown to the catalogue, or a
-    // value the tag cannot hold), each once, over every image executed so far.
+    // The imported tags that could not be set (unknown to the catalogue, a value
+    // the tag cannot hold, or one the file cannot hold), each once, over every
+    // image executed so far.
     const CUnavailableTags& Unavailable() const { return m_unavailable; }
 
 protected:
     void AddUnavailable(const std::vector<CString>& paths);
+    // An import's save (ReplaceFileThroughTemp): notes the refused paths, writes
+    // what the file can hold and notes the tags it could not.
+    void SaveImport(CImiPtr<CImiImage>& image, const std::vector<CString>& refused);
 
 private:
     CUnavailableTags m_unavailable;
@@ -34,4 +38,5 @@ private:
 // The commands' save: writes the image into its own file through a temporary
 // "IMI" file in its folder; the old file goes to the trash. A failed write or
 // swap leaves the original as it was and throws FileError. The image is released.
-void ReplaceFileThroughTemp(CImiPtr<CImiImage>& image);
+// With leftOut, the tags the write left out (CImiImage::LeftOutTagIds) are added there.
+void ReplaceFileThroughTemp(CImiPtr<CImiImage>& image, CUnavailableTags* leftOut = nullptr);

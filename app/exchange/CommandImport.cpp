@@ -33,8 +33,7 @@ void CommandImportCSVMetadata::Execute(CImiPtr<CImiImage>& image)
     // would only churn it.
     if (tags.empty())
         throw CCommandLineError("Invalid format file " + m_path, "");
-    AddUnavailable(unavailable.Paths());
-    ReplaceFileThroughTemp(image);
+    SaveImport(image, unavailable.Paths());
 }
 
 void CommandImportExcelMetadata::Execute(CImiPtr<CImiImage>& image)
@@ -46,8 +45,7 @@ void CommandImportExcelMetadata::Execute(CImiPtr<CImiImage>& image)
                             "");
     CUnavailableTags unavailable;
     ApplyImportedPairs(MetadataOf(*image), tags, values, unavailable);
-    AddUnavailable(unavailable.Paths());
-    ReplaceFileThroughTemp(image);
+    SaveImport(image, unavailable.Paths());
 }
 
 void CommandImportXMLMetadata::Execute(CImiPtr<CImiImage>& image)
@@ -55,6 +53,5 @@ void CommandImportXMLMetadata::Execute(CImiPtr<CImiImage>& image)
     std::vector<CString> refused;
     if (FAILED(image->ImportMetadataXml(m_path, &refused)))
         throw CCommandLineError("Unable import from XML", "");
-    AddUnavailable(refused);
-    ReplaceFileThroughTemp(image);
+    SaveImport(image, refused);
 }

@@ -23,6 +23,7 @@ CString PathOf(const CTagsRegNodeTag* tag) { return CImiLibrary::GetInstance()->
 
 void CollectGroup(CImiMetadata& metadata, u16 group, ExchangeRecords& out)
 {
+    const CImiLibrary* library = CImiLibrary::GetInstance();
     for (CImiMetadata::Position at = metadata.GetFirstPosition(group); at; metadata.GetNextPosition(at, group))
     {
         const CImiMetadataItem& item = metadata.GetAt(at);
@@ -30,6 +31,14 @@ void CollectGroup(CImiMetadata& metadata, u16 group, ExchangeRecords& out)
         CString text;
         if (tag && RecordTextOf(*tag, item.GetTagId(), item.GetValue(), text))
             out.push_back({PathOf(tag), text});
+        // An EXIF tag of the file that the catalogue lacks goes by Exiv2's name or number.
+        else if (!library->FindTagById(item.GetTagId()) && group == IMI_GROUP_EXIF &&
+                 PlainValueTextOf(item.GetValue(), text))
+        {
+            const CString path = library->ExchangePathOf(item.GetTagId());
+            if (!path.IsEmpty())
+                out.push_back({path, text});
+        }
     }
 }
 

@@ -17,8 +17,9 @@ struct ExchangeRecord
 using ExchangeRecords = std::vector<ExchangeRecord>;
 
 // One image's block. Without a template: the File, Exif and Iptc items in that
-// order and in the set's order, leaving out items without a value, tags the
-// registry lacks, System tags and values without text. With templateIds: one
+// order and in the set's order, leaving out items without a value, System tags
+// and values without text; an EXIF tag the registry lacks goes under its exchange
+// path (CImiLibrary::ExchangePathOf) with its plain text. With templateIds: one
 // record per template tag the registry has that is neither System nor XMP, with
 // an empty value when the image has none; a Repeatable tag gives one record per
 // occurrence. XMP is never written. Each value's text reads back through the

@@ -1,6 +1,8 @@
 #include "RecordApplier.h"
 
 #include "CodePage.h"
+#include "ImiImage.h"
+#include "ImiLayoutTags.h"
 #include "ImiLibrary.h"
 #include "ImiValueFit.h"
 #include "ImiValueText.h"
@@ -14,6 +16,17 @@ void CUnavailableTags::Add(const CString& path)
 {
     if (std::find(m_paths.begin(), m_paths.end(), path) == m_paths.end())
         m_paths.push_back(path);
+}
+
+void CUnavailableTags::AddLeftOut(const CImiImage& image)
+{
+    const CImiLibrary* library = CImiLibrary::GetInstance();
+    for (u32 tagId : image.LeftOutTagIds())
+    {
+        const CString path = library->ExchangePathOf(tagId);
+        if (!path.IsEmpty())
+            Add(path);
+    }
 }
 
 std::vector<CString> CUnavailableTags::Messages() const
@@ -43,8 +56,9 @@ struct CRecordApplier::Data
     bool Apply(const CTagsRegNodeTag& tag, u32 tagId, const CString& text)
     {
         CImiPtr<CImiVar> value;
+        // A text no parse reads (a blank comment) that is the held value's own is no change.
         if (!ParseRecordText(tag, tagId, text, value))
-            return false;
+            return HoldsText(tag, tagId, text);
         const bool isRepeatable = (tag.GetFlags() & IMI_TAG_REPEATABLE) != 0;
         const CImiMetadata::Position first = target.FindItem(tagId);
         const auto last = lastOccurrence.find(tagId);
@@ -74,17 +88,51 @@ struct CRecordApplier::Data
         return stored;
     }
 
+    // An EXIF tag the catalogue lacks sets its first item, in the type the set
+    // holds it in, else Exiv2's type for it.
+    bool ApplyUncatalogued(u32 tagId, const CString& text)
+    {
+        if (!tagId)
+            return false;
+        if (IsFileLayoutTag(tagId))
+            return true;
+        const CImiMetadata::Position at = target.FindItem(tagId);
+        const CImiPtr<CImiVar> held = at ? target.GetAt(at).GetValue() : CImiPtr<CImiVar>();
+        CImiPtr<CImiVar> value;
+        if (!ParseUncataloguedText(tagId, held ? held->GetType().GetCode() : 0, text, value))
+            return false;
+        if (!at)
+            target.AddItem(tagId, value);
+        else if (!held || !IsSameValue(*held, *value))
+            target.GetAt(at).SetValueCopy(value);
+        return true;
+    }
+
+    // Whether text is the record text of held: as it stands, or a text that is
+    // not UTF-8 as the exchange file carries it.
+    static bool IsHeldText(const CTagsRegNodeTag& tag, u32 tagId, const CImiPtr<CImiVar>& held, const CString& text)
+    {
+        CString heldText;
+        return RecordTextOf(tag, tagId, held, heldText) &&
+               (heldText == text || ToValidUtf8(heldText.Str()) == text.Str());
+    }
+
+    bool HoldsText(const CTagsRegNodeTag& tag, u32 tagId, const CString& text)
+    {
+        for (CImiMetadata::Position at = target.FindItem(tagId); at; at = target.FindItem(tagId, at))
+            if (IsHeldText(tag, tagId, target.GetAt(at).GetValue(), text))
+                return true;
+        return false;
+    }
+
     // What the set holds already stays as it is, unflagged, so an unchanged
-    // record rewrites nothing: its own text (a text that is not UTF-8 as the
-    // exchange file carries it), or a value equal to the imported one.
+    // record rewrites nothing: its own text (IsHeldText), or a value equal to
+    // the imported one.
     bool SetUnlessHeld(const CTagsRegNodeTag& tag, u32 tagId, CImiMetadataItem& item, const CString& text,
                        CImiPtr<CImiVar>& value)
     {
         const CImiPtr<CImiVar>& held = item.GetValue();
-        CString heldText;
-        if (held && ((RecordTextOf(tag, tagId, held, heldText) &&
-                      (heldText == text || ToValidUtf8(heldText.Str()) == text.Str())) ||
-                     IsSameValue(*held, *value)))
+        if (held && (IsHeldText(tag, tagId, held, text) || IsSameValue(*held, *value)))
             return true;
         if (!StorableValue(target, tag, tagId, held.Get(), value))
             return false;
@@ -109,11 +157,14 @@ bool CRecordApplier::Apply(const CString& tagPath, const CString& valueText)
     const CImiLibrary* library = CImiLibrary::GetInstance();
     const u32 tagId = library->TagIdFromPath(tagPath);
     const CTagsRegNodeTag* tag = tagId ? library->FindTagById(tagId) : nullptr;
-    if (!tag || (tag->GetFlags() & IMI_TAG_SYSTEM))
+    if (!tag)
+        return d->ApplyUncatalogued(library->TagIdOfExchangePath(tagPath), valueText);
+    if (tag->GetFlags() & IMI_TAG_SYSTEM)
         return false;
-    // What the file's layout gives (a maker note's offset and byte order) is
-    // exported but written by no import, as the XML document's import passes it over.
-    if (tag->GetFlags() & IMI_TAG_READONLY)
+    // What the file's layout gives (a maker note's offset and byte order, the
+    // pointers and offsets a rebuild makes anew) is exported but written by no
+    // import, as the XML document's import passes it over.
+    if ((tag->GetFlags() & IMI_TAG_READONLY) || IsFileLayoutTag(tagId))
         return true;
     return d->Apply(*tag, tagId, valueText);
 }

@@ -7,12 +7,16 @@
 #include <memory>
 #include <vector>
 
+class CImiImage;
+
 // The tag paths whose values could not be set, each once, in the order they
 // first failed; reported after the work.
 class CUnavailableTags
 {
 public:
     void Add(const CString& path);
+    // The tags the image's last write left out because the file could not hold them.
+    void AddLeftOut(const CImiImage& image);
     void Clear() { m_paths.clear(); }
     const std::vector<CString>& Paths() const { return m_paths; }
     // "The tag " + path + " is not available for editing", one per path.
@@ -36,9 +40,10 @@ public:
     CRecordApplier(const CRecordApplier&) = delete;
     CRecordApplier& operator=(const CRecordApplier&) = delete;
 
-    // False, the set unchanged, when the registry lacks the path, the tag is
-    // System, no parse reads the text (ParseRecordText) or the tag cannot hold
-    // the value (StorableValue). A ReadOnly tag is
+    // False, the set unchanged, when neither the registry nor Exiv2's tables lead
+    // the path to a tag (CImiLibrary::TagIdOfExchangePath), the tag is System, no
+    // parse reads the text (ParseRecordText) or the tag cannot hold the value
+    // (StorableValue). A ReadOnly tag is
     // passed over, the set unchanged. A value equal to the one the item holds
     // leaves the item unflagged.
     bool Apply(const CString& tagPath, const CString& valueText);

@@ -53,7 +53,9 @@ HRESULT ImportSection(const ImportSectionSource& section, const std::set<CString
         LogTargetError(sink, "found", section.path);
     else
     {
+        image->AllowLeavingOutAddedTags(true);
         hr = image->WriteMetadataReplacing(toRecycleBin);
+        unavailable.AddLeftOut(*image);
         image->Close();
         if (SUCCEEDED(hr))
         {

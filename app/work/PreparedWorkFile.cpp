@@ -52,6 +52,7 @@ HRESULT CPreparedWorkFile::Prepare()
         return hr;
     m_guarded = std::make_unique<CGuardedFileOperations>(m_ops, m_path, identity);
     m_replacement = std::make_unique<CFileReplacement>(m_path, *m_guarded);
+    image->AllowLeavingOutAddedTags(m_kind.listsUnavailableTags);
     hr = image->PrepareReplacement(*m_replacement);
     if (SUCCEEDED(hr) && !OpensAgain(m_replacement->GetTemporaryPath()))
         hr = HResultFromErrno(EBADMSG);

@@ -216,17 +216,16 @@ void CWorkRunner::RunOneFile(CommandId id, const CString& exchangePath)
 void CWorkRunner::StartWork(WorkId work)
 {
     // The folder reader too: rows it added during the work would be selected and treated.
-    if (!m_host.StopWorkers())
-        return;
-    // The images of one work report into one list.
-    m_context.unavailableTags.Clear();
-    m_host.StartDriver(work);
+    if (m_host.StopWorkers())
+        m_host.StartDriver(work);
 }
 
 void CWorkRunner::OnWorkStart(int count, i32 work)
 {
     m_firstFailure = S_OK;
     m_workStarted = true;
+    // The images of one work report into one list.
+    m_context.unavailableTags.Clear();
     m_progress.Open(count);
     m_host.ReleaseCurrentImage();
     if (work == WORK_WRITE_METADATA)
@@ -299,6 +298,9 @@ HRESULT CWorkRunner::TreatFile(const CWorkKind& kind, int row, const CString& pa
     CImiImage* image = file->GetImage();
     if (!image)
         return hr;
+    // An import writes what the file can hold and lists the rest.
+    if (kind.listsUnavailableTags)
+        m_context.unavailableTags.AddLeftOut(*image);
     if (SUCCEEDED(hr))
     {
         // A failed work leaves the row as it was: the file has not changed.

@@ -16,6 +16,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace Exiv2 {
@@ -76,6 +78,13 @@ public:
     // WriteMetadataReplacing up to its commit: the rebuilt file in replacement's
     // temporary file, prepared (replacement is made for the image's own file).
     HRESULT PrepareReplacement(CFileReplacement& replacement);
+    // With allow, the writes that follow leave out a tag the write adds and the
+    // rebuilt file cannot hold (a maker note Exiv2 cannot rebuild), and write the
+    // rest, where they would refuse the file (E_IMI_WRITE_LOST_DATA); what the file
+    // held is never left out. The imports allow it.
+    void AllowLeavingOutAddedTags(bool allow) { m_leavesOutAddedTags = allow; }
+    // The tag ids the last write left out, once each, in Exiv2's order.
+    const std::vector<u32>& LeftOutTagIds() const { return m_leftOutTagIds; }
     // With EXIF GPS items in the set: GPS VersionID 2.2.0.0 and MapDatum "WGS-84"
     // where they are missing, flagged.
     void AddDefaultGpsTags();
@@ -124,6 +133,17 @@ private:
     HRESULT ChangeExiv2Data(Change change);
     // Puts the set into Exiv2's data and lets Exiv2 rebuild the file in memory.
     HRESULT RebuildFile(const BYTE** data, size_t* size);
+    // Whether a write has anything to put into the file: a clear or copy, a new
+    // thumbnail, a flagged EXIF, IPTC or XMP item.
+    bool HasChangesToWrite();
+    // Lets Exiv2 rebuild the file from its data and reads the keys back (CheckRebuiltKeys).
+    HRESULT WriteAndCheck(const std::set<std::string>& meant, const BYTE** data, size_t* size,
+                          std::vector<std::string>* lost);
+    // Takes the lost keys out of Exiv2's data and of meant, keeping their tag ids;
+    // false, changing nothing, when one was held or is not a tag's.
+    bool LeaveOutAddedKeys(const std::vector<std::string>& lost, const std::set<std::string>& held,
+                           std::set<std::string>& meant);
+    void KeepLeftOutTagId(u32 tagId);
     void WriteThumbnail();
 
     CImiMemFileIo m_file;
@@ -139,4 +159,8 @@ private:
     HRESULT m_pendingError = S_OK;
     // Exiv2 could not parse the file's blocks: writing it would lose them.
     bool m_readFailed = false;
+    // A clear or copy has changed Exiv2's data since the file was opened.
+    bool m_exiv2DataChanged = false;
+    bool m_leavesOutAddedTags = false;
+    std::vector<u32> m_leftOutTagIds;
 };

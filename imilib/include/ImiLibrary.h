@@ -29,6 +29,13 @@ public:
     u32 TagFlags(u32 id) const;
     // The display text of a value of the tag; "<undefined>" when there is none.
     void ValueToText(CString& out, u32 tagId, CImiPtr<CImiVar> value) const;
+    // The path an exchange file names a tag by: the registry's (ReadablePathOf), or
+    // for an EXIF tag it lacks, its subgroup's path (Exiv2's group name where the
+    // registry has none) with Exiv2's name of the tag, or its number where that name
+    // repeats in the group or is a catalogued tag's; empty for none.
+    CString ExchangePathOf(u32 tagId) const;
+    // The tag id of such a path; 0 for none.
+    u32 TagIdOfExchangePath(const char* path) const;
     // A new image opened on the file (its metadata not yet read); null when the path
     // names no regular file or the image cannot be opened.
     void OpenImage(CImiPtr<CImiImage>& out, const char* path) const;

@@ -26,7 +26,12 @@ _xmlNode* AddMetadataDocumentRoot(_xmlDoc* doc);
 HRESULT LoadMetadataDocument(const char* path, CImiMetadata& metadata, std::vector<CString>* refusedPaths = nullptr);
 
 // The import of one "ExifInfo" or "IptcInfo" section into metadata, as
-// CImiMetadata::ImportGroupXml makes it; with refusedPaths, the path of each tag
-// the registry lacks, whose value text no parse reads or whose value the tag
-// cannot hold (a count other than the one named, StorableValue) is added there once.
+// CImiMetadata::ImportGroupXml makes it. An EXIF tag the registry lacks comes in
+// by its exchange path (CImiLibrary::TagIdOfExchangePath) in the type the
+// document names; pointers and offsets into the file are passed over. A value
+// keeps the type the document names where the set holds none and it is of the
+// tag's kind (StorableValue with typeNamed). With refusedPaths, the path of each
+// tag that neither the registry nor Exiv2's tables know, whose value text no
+// parse reads or whose value the tag cannot hold (a count other than the one
+// named, StorableValue) is added there once.
 void ImportMetadataSection(CImiMetadata& metadata, _xmlNode* section, std::vector<CString>* refusedPaths);

@@ -32,6 +32,13 @@ bool DocumentTextOf(const CTagsRegNodeTag& tag, u32 tagId, const CImiPtr<CImiVar
 bool ParseDocumentText(const CTagsRegNodeTag& tag, u32 tagId, u16 type, const CString& text,
                        CImiPtr<CImiVar>& out);
 
+// The forms of an EXIF value whose tag the catalogue lacks: its plain text
+// (fractions as stored, bytes as numbers), false when that does not read back as
+// the value; and the value of such a text in a type, 0 for the type Exiv2 gives
+// the tag (false for a tag Exiv2 knows by its number only, which has none).
+bool PlainValueTextOf(const CImiPtr<CImiVar>& value, CString& out);
+bool ParseUncataloguedText(u32 tagId, u16 type, const CString& text, CImiPtr<CImiVar>& out);
+
 // Whether an imported value is the one held already (which then stays as it is,
 // unflagged): the same type, count and bytes, or of one class with one text
 // (fractions numerically equal, a comment's text under another character code).
