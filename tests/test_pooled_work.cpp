@@ -83,6 +83,7 @@ public:
     }
 
     // IWorkHost
+    CString GetListedFolder() const override { return CString(); }
     int GetRowCount() const override { return static_cast<int>(paths.size()); }
     bool IsRowSelected(int row) const override { return selected.count(row) != 0; }
     CString GetRowPath(int row) const override { return paths.at(static_cast<size_t>(row)).c_str(); }
@@ -98,6 +99,7 @@ public:
 
     // IWorkProgress
     void Open(int) override {}
+    void Show() override {}
     void StepIt() override {}
     void SetStatusText(const CString&) override {}
     void AppendText(const CString& text) override { log.append(text.GetString(), static_cast<size_t>(text.GetLength())); }
@@ -105,7 +107,7 @@ public:
 
     // IWorkPrompts
     bool Confirm(const CString&) override { return true; }
-    bool ChooseFile(const CFileDialogSpec&, CString&) override { return false; }
+    bool ChooseFile(const CFileDialogSpec&, const CString&, CString&) override { return false; }
     void ShowMessage(const CString&, const CString&) override {}
 
     std::vector<std::string> paths;
