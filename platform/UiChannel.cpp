@@ -1,6 +1,7 @@
 #include "UiChannel.h"
 
 #include <algorithm>
+#include <chrono>
 
 struct UiChannel::Request
 {
@@ -38,11 +39,7 @@ bool UiChannel::Send(const void* worker, Call call, intptr_t& result)
         m_queue.push_back(request);
     }
     m_changed.notify_all();
-    {
-        std::lock_guard<std::mutex> lock(m_wakeMutex);
-        if (m_wakeEnabled && m_wake)
-            m_wake();
-    }
+    WakeAgain();
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait(lock, [&] { return request->state != Request::State::Queued; });
     if (request->state != Request::State::Done)
@@ -92,14 +89,24 @@ void UiChannel::Drain()
     if (m_draining)
         return;
     m_draining = true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kDrainBudgetMs);
     try
     {
         for (;;)
         {
             std::shared_ptr<Request> request;
+            bool overBudget = false;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
-                request = TakeNext(nullptr);
+                overBudget = !m_queue.empty() && std::chrono::steady_clock::now() >= deadline;
+                if (!overBudget)
+                    request = TakeNext(nullptr);
+            }
+            if (overBudget)
+            {
+                // The rest waits for the next pass, after input and redrawing.
+                WakeAgain();
+                break;
             }
             if (!request)
                 break;
@@ -112,6 +119,13 @@ void UiChannel::Drain()
         throw;
     }
     m_draining = false;
+}
+
+void UiChannel::WakeAgain()
+{
+    std::lock_guard<std::mutex> lock(m_wakeMutex);
+    if (m_wakeEnabled && m_wake)
+        m_wake();
 }
 
 bool UiChannel::ServeUntil(const void* worker, const std::function<bool()>& finished)

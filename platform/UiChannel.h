@@ -30,10 +30,13 @@ public:
     // also when the call ended in an exception.
     bool Send(const void* worker, Call call, intptr_t& result);
 
-    // User-interface side: runs the queued calls in arrival order. A Drain
+    // User-interface side: runs the queued calls in arrival order for at most
+    // kDrainBudgetMs (at least one call); with calls left it wakes again, so
+    // the rest runs at the next pass, after input and redrawing. A Drain
     // reached while a call is running (a modal loop inside a handler) returns at
     // once; the running Drain takes the later calls when its handler returns.
     void Drain();
+    static constexpr int kDrainBudgetMs = 5;
 
     // User-interface side: runs worker's calls as they come until finished()
     // holds. False at once, serving nothing, when one of worker's calls is
@@ -53,6 +56,7 @@ private:
     struct Request;
     std::shared_ptr<Request> TakeNext(const void* worker);
     void Run(const std::shared_ptr<Request>& request);
+    void WakeAgain();
 
     WakeFunction m_wake;
     mutable std::mutex m_mutex;

@@ -173,8 +173,13 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
     for (;;)
     {
         wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        // The condition after every event: a test acts as soon as it holds.
         while (loop && loop->Pending())
+        {
             loop->Dispatch();
+            if (done())
+                return true;
+        }
         wxTheApp->ProcessPendingEvents();
         if (done())
             return true;

@@ -363,7 +363,7 @@ TEST_F(FolderLoadingTest, AProgramSelectionDuringAReadStopsTheReaderBeforeEmptyi
     wxTreeCtrl* tree = m_frame->FolderView()->GetTreeCtrl();
     const wxTreeItemId home = m_frame->FolderView()->FindChildItem(CItemIDList::OfItem(Home().c_str()), wxTreeItemId());
     tree->SelectItem(m_frame->FolderView()->FindChildItem(CItemIDList::OfItem("many"), home));  // as the user does
-    PumpUntil([this] { return m_frame->FileList()->GetItemCount() > 5; });
+    ASSERT_TRUE(PumpUntil([this] { return m_frame->FileList()->GetItemCount() > 5; }));
     ASSERT_TRUE(m_frame->IsReadingFolder());
     m_frame->FolderView()->SelectAsProgram(m_frame->FolderView()->FindChildItem(CItemIDList::OfItem("other"), home));
     EXPECT_FALSE(m_frame->IsReadingFolder());

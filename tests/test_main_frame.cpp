@@ -1,6 +1,7 @@
 #include "GuiFrameFixture.h"
 
 #include "FileListView.h"
+#include "FirstShow.h"
 #include "ImiLibrary.h"
 #include "SettingsRecords.h"
 #include "FoldersTreeDockView.h"
@@ -206,6 +207,9 @@ TEST_F(MainFrameTest, SettingsAndLayoutSurviveARestart)
 {
     std::filesystem::create_directories(m_folder.PathOf("home/Pictures/trip"));
     StartFrame();
+    // A size set before the window manager has told its frame's size grows by
+    // the frame when it comes, as no user's resize does.
+    ASSERT_TRUE(PumpUntil([this] { return WindowManagerFrameSize(*m_frame) != wxSize(0, 0); }));
     m_frame->SetSize(900, 640);
     SendCommand(m_frame, ID_VIEW_THUMBNAIL);
     m_frame->Options().fitPreview = 1;

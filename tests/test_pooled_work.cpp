@@ -83,6 +83,7 @@ public:
     }
 
     // IWorkHost
+    CString GetListedFolder() const override { return CString(); }
     int GetRowCount() const override { return static_cast<int>(paths.size()); }
     bool IsRowSelected(int row) const override { return selected.count(row) != 0; }
     CString GetRowPath(int row) const override { return paths.at(static_cast<size_t>(row)).c_str(); }

@@ -3,9 +3,11 @@
 #include "FakeUiThread.h"
 
 #include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 TEST(UiChannel, ACallRunsOnTheDrainingThreadAndReturnsItsResult)
 {
@@ -168,4 +170,38 @@ TEST(UiChannel, ShutdownFailsQueuedAndLaterCalls)
     intptr_t ignored = 0;
     EXPECT_FALSE(ui.channel.Send(&done, [] { return intptr_t{0}; }, ignored));
     EXPECT_EQ(ui.Wakes(), wakes);
+}
+
+TEST(UiChannel, ADrainStopsAfterItsBudgetAndIsWokenForTheRest)
+{
+    FakeUiThread ui;
+    constexpr int kCalls = 4;
+    std::vector<int> order;
+    std::atomic<int> finished{0};
+    int worker = 0;
+    std::vector<std::thread> workers;
+    for (int i = 0; i < kCalls; ++i)
+    {
+        workers.emplace_back([&, i] {
+            intptr_t ignored = 0;
+            ui.channel.Send(&worker, [&, i] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(UiChannel::kDrainBudgetMs + 1));
+                order.push_back(i);
+                return intptr_t{0};
+            }, ignored);
+            ++finished;
+        });
+        while (ui.Wakes() < i + 1)  // queued in this order
+            std::this_thread::yield();
+    }
+    ui.channel.Drain();
+    EXPECT_EQ(order, (std::vector<int>{0}));
+    EXPECT_EQ(ui.Wakes(), kCalls + 1);
+    ui.channel.Drain();
+    EXPECT_EQ(order, (std::vector<int>{0, 1}));
+    EXPECT_EQ(ui.Wakes(), kCalls + 2);
+    EXPECT_TRUE(ui.PumpUntil([&] { return finished == kCalls; }));
+    for (std::thread& thread : workers)
+        thread.join();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
 }

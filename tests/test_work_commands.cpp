@@ -80,6 +80,11 @@ std::string LogText(CMainFrame* frame)
     return dialog ? std::string(dialog->GetLog()->GetValue().utf8_str()) : std::string();
 }
 
+// Files enough that one pass of the window's thread, bounded by the channel's
+// budget, cannot commit them all or list them all.
+constexpr int kPassesOfFiles = 400;
+constexpr int kPassesOfRows = 3000;
+
 class WorkCommandsTest : public MainFrameTest
 {
 protected:
@@ -278,7 +283,8 @@ TEST_F(WorkCommandsTest, ClosingTheProgressDialogStopsTheWorkAndLeavesTheRestUnt
     const std::string folder = Home() + "/photos";
     std::filesystem::create_directories(folder);
     std::vector<std::string> paths;
-    for (int i = 0; i < 40; ++i)
+    // More files than one pass of the window's thread commits.
+    for (int i = 0; i < kPassesOfFiles; ++i)
     {
         paths.push_back(folder + "/p" + std::to_string(i) + ".jpg");
         WriteBytes(paths.back(), ReadBytes(FixturePath("images", "exiv2-nikon-d70.jpg")));
@@ -286,6 +292,7 @@ TEST_F(WorkCommandsTest, ClosingTheProgressDialogStopsTheWorkAndLeavesTheRestUnt
     ListCopies("images", {});
     Command(ID_CLEAR_EXIF);
     ASSERT_TRUE(PumpUntil([this] { return LogText(m_frame).find(" ... OK.") != std::string::npos; }, 20000));
+    ASSERT_TRUE(m_frame->IsWorking());
     CProgressDialog* dialog = m_frame->ProgressDialog();
     ASSERT_NE(dialog, nullptr);
     wxCommandEvent close(wxEVT_BUTTON, wxID_CANCEL);
@@ -318,7 +325,7 @@ TEST_F(WorkCommandsTest, AHeaderClickDuringAWorkSortsOnlyAfterIt)
     const std::string folder = Home() + "/photos";
     std::filesystem::create_directories(folder);
     const std::vector<std::string> samples = FixtureNames("images");
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < kPassesOfFiles; ++i)
     {
         const std::string& sample = samples[static_cast<size_t>(i) % samples.size()];
         if (sample.find(".jpg") == std::string::npos)
@@ -475,8 +482,8 @@ TEST_F(WorkCommandsTest, StartingAWorkDuringAReadStopsTheReaderFirst)
 {
     const std::string folder = Home() + "/photos";
     std::filesystem::create_directories(folder);
-    for (int i = 0; i < 300; ++i)
-        WriteBytes(folder + "/f" + std::to_string(1000 + i) + ".jpg", ReadBytes(FixturePath("images", "smiley1.jpg")));
+    for (int i = 0; i < kPassesOfRows; ++i)
+        WriteBytes(folder + "/f" + std::to_string(10000 + i) + ".jpg", ReadBytes(FixturePath("images", "smiley1.jpg")));
     StartFrame();
     m_frame->WorkRunner().SetPrompts(m_prompts);
     CItemIDList list;
