@@ -87,7 +87,6 @@ public:
     int GetRowCount() const override { return static_cast<int>(paths.size()); }
     bool IsRowSelected(int row) const override { return selected.count(row) != 0; }
     CString GetRowPath(int row) const override { return paths.at(static_cast<size_t>(row)).c_str(); }
-    CString GetListedFolder() const override { return CString(); }
     void RefreshRow(int, const CImiMetadata*) override {}
     void FinishRow(int row) override { selected.erase(row); }
     bool StopWorkers() override { return true; }
