@@ -62,15 +62,14 @@ constexpr std::array<Win32Message, 6> kExtraMessages{{
     {ERROR_BUSY, "The requested resource is in use."},
 }};
 
-// Results outside the Win32 facility that the system or the library names.
-constexpr std::array<Win32Message, 8> kGenericMessages{{
+// Results outside the Win32 facility: the system's generic ones and the replacement's trash failure.
+constexpr std::array<Win32Message, 7> kGenericMessages{{
     {0x80004001u, "Not implemented"},
     {0x80004002u, "No such interface supported"},
     {0x80004003u, "Invalid pointer"},
     {0x80004004u, "Operation aborted"},
     {0x80004005u, "Unspecified error"},
     {0x8000FFFFu, "Catastrophic failure"},
-    {0x80040273u, "The rebuilt file would lose metadata that was not to be removed; the file was left unchanged."},
     {0x80040940u, "The old file cannot be moved to the trash; the file was left unchanged."},
 }};
 

@@ -459,7 +459,7 @@ TEST_F(ImageWrite, WriteThatWouldLoseDataIsRefusedAndTheFileStays)
         EXPECT_EQ(ReadBytes(path), before);
         EXPECT_TRUE(m_folder.NamesStartingWith("IMI").empty());
     }
-    EXPECT_NE(SystemMessageOf(E_IMI_WRITE_LOST_DATA), "");
+    EXPECT_NE(ImiResultMessage(E_IMI_WRITE_LOST_DATA), nullptr);
 }
 
 TEST_F(ImageWrite, LostKeysAreTheMeantOnesTheRebuildLacks)
